@@ -4,8 +4,9 @@
 #include <cstddef>
 
 // The record that every copy of the crash handler in a process shares through the named
-// section: one report thread and one first crash per process. The offsets are a contract
-// between copies built at different times, so they are fixed here.
+// section: one first crash per process. The offsets are a contract between copies built at
+// different times, so they are fixed here; the three handles are set only by copies that started
+// their report thread at load (this one starts it for the crash), and are used when present.
 struct CrashBlock
 {
     HANDLE reportThread;                    // the thread that writes the report

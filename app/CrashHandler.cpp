@@ -21,9 +21,6 @@ const DWORD kBaseNameCapacity = 128;
 // A thread that finds a crash being reported on another thread waits this long between looks
 // (the process ends under it).
 const DWORD kParkMilliseconds = 1000;
-// How long an unload waits for the stopped report thread to be gone; ending a thread does not
-// need the loader lock, so this is only a bound against a system that never reports it.
-const DWORD kReportThreadStopMilliseconds = 10000;
 
 // Static storage without constructors: usable before the module's runtime has started.
 SelfInitialisingLock g_handlerLock;
@@ -36,14 +33,6 @@ template <typename Function>
 Function NtDllFunction(HMODULE library, const char* name)
 {
     return library ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
-}
-
-// The block's handles are shared raw values: closed here and cleared for every copy.
-void CloseAndForget(HANDLE& handle)
-{
-    if (handle)
-        CloseHandle(handle);
-    handle = nullptr;
 }
 
 bool Patch(BYTE* code, const BYTE* bytes, size_t size)
@@ -108,7 +97,6 @@ bool CrashHandler::SetUp()
     if (first)
     {
         std::memset(m_block, 0, sizeof(CrashBlock));
-        StartReportThread();
         SetErrorMode(kErrorMode);
         m_previousFilter = SetUnhandledExceptionFilter(&HandleCrash);
         FreezeFilter();
@@ -116,19 +104,6 @@ bool CrashHandler::SetUp()
     ComputeDumpPath();
     g_readyHandler = this;
     return true;
-}
-
-// Without its events or thread the handler still works: the crashing thread then reports.
-void CrashHandler::StartReportThread()
-{
-    m_block->startEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    m_block->readyEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (m_block->startEvent && m_block->readyEvent)
-        m_block->reportThread = CreateThread(nullptr, 0, &CrashHandler::ReportThread, this, 0, nullptr);
-    if (m_block->reportThread)
-        return;
-    CloseAndForget(m_block->startEvent);
-    CloseAndForget(m_block->readyEvent);
 }
 
 // Makes the system's SetUnhandledExceptionFilter return without doing anything, keeping the
@@ -150,20 +125,6 @@ void CrashHandler::UnfreezeFilter()
         m_filterSetter = nullptr;
 }
 
-// The thread may not even have started yet (it waits for the loader lock that the unloading
-// thread holds); it holds no lock of its own, so ending it from outside is safe.
-void CrashHandler::StopReportThread()
-{
-    if (m_block->reportThread)
-    {
-        TerminateThread(m_block->reportThread, 0);
-        WaitForSingleObject(m_block->reportThread, kReportThreadStopMilliseconds);
-    }
-    CloseAndForget(m_block->reportThread);
-    CloseAndForget(m_block->startEvent);
-    CloseAndForget(m_block->readyEvent);
-}
-
 void CrashHandler::Release()
 {
     if (!m_block)
@@ -174,8 +135,9 @@ void CrashHandler::Release()
         UnfreezeFilter();
         if (!m_filterSetter)
             SetUnhandledExceptionFilter(m_previousFilter);
-        StopReportThread();
     }
+    m_reportFunctions = nullptr;
+    ReleaseWerReportFunctions();
     UnmapViewOfFile(m_block);
     CloseHandle(m_section);
     m_block = nullptr;
@@ -231,26 +193,35 @@ LONG CrashHandler::Handle(EXCEPTION_POINTERS* pointers)
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
+// A copy of the handler built before report threads were started on demand may have left one
+// waiting in the block: it is used. Otherwise a thread is started for this crash: one that waits
+// from the load on would have to be ended at every unload, and a thread cannot be waited for
+// while the unloading thread holds the loader lock.
 void CrashHandler::HandOver(EXCEPTION_POINTERS* pointers)
 {
-    if (!m_block->reportThread || !m_block->readyEvent)
+    if (m_block->reportThread && m_block->readyEvent && m_block->startEvent)
+    {
+        const HANDLE waits[2] = {m_block->readyEvent, m_block->reportThread};
+        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0)
+            return;  // the report thread has gone
+        m_block->exceptionPointers = pointers;
+        SetEvent(m_block->startEvent);
+        WaitForSingleObject(m_block->reportThread, INFINITE);  // it ends the process
         return;
-    const HANDLE waits[2] = {m_block->readyEvent, m_block->reportThread};
-    if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0)
-        return;  // the report thread has gone
-    m_block->exceptionPointers = pointers;
-    SetEvent(m_block->startEvent);
-    WaitForSingleObject(m_block->reportThread, INFINITE);  // it ends the process
+    }
+    const HANDLE thread = CreateThread(nullptr, 0, &CrashHandler::ReportThread, this, 0, nullptr);
+    if (!thread)
+        return;
+    WaitForSingleObject(thread, INFINITE);  // it ends the process
+    CloseHandle(thread);  // it could not: this thread reports
 }
 
+// Reports the crash recorded in the block; ends the process.
 DWORD WINAPI CrashHandler::ReportThread(void* context)
 {
     CrashHandler* handler = static_cast<CrashHandler*>(context);
-    CrashBlock* block = handler->m_block;
-    SetEvent(block->readyEvent);
-    WaitForSingleObject(block->startEvent, INFINITE);
     const ULONG_PTR cookie = handler->LockLoader();
-    handler->ReportCrash(block->exceptionPointers, block->crashingThread);
+    handler->ReportCrash(handler->m_block->exceptionPointers, handler->m_block->crashingThread);
     TerminateProcess(GetCurrentProcess(), kCrashExitCode);
     handler->UnlockLoader(cookie);
     return 0;

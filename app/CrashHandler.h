@@ -8,8 +8,8 @@
 // Catches every exception nobody handles: writes a full minidump into the temporary folder,
 // reports the crash to Windows Error Reporting (else to the older fault reporting) and ends the
 // process with kCrashExitCode. One handler per module, never destroyed; the copies in one
-// process share one CrashBlock in a named section, so the first one's report thread and filter
-// serve them all.
+// process share one CrashBlock in a named section, so the first one's filter and the first crash
+// serve them all. A crash is reported on a thread started for it, so nothing runs between crashes.
 //
 // Everything here runs before the module's runtime has started (the entry point sets it up
 // first): static storage without constructors, no heap, no C++ exceptions.
@@ -26,7 +26,8 @@ public:
 
     // The module is being unloaded while the process goes on: its code goes with it, so nothing
     // may point into it any more. The first handler puts back the previous filter and the
-    // system's filter setter and stops its report thread; every handler unmaps the section.
+    // system's filter setter; every handler gives back the error-reporting library and unmaps the
+    // section.
     // (At process end nothing is released: the handler stays installed to the last.)
     void Release();
 
@@ -39,13 +40,11 @@ private:
     CrashHandler& operator=(const CrashHandler&) = delete;
 
     bool SetUp();
-    void StartReportThread();
-    void StopReportThread();
     void FreezeFilter();
     void UnfreezeFilter();
     void ComputeDumpPath();
     LONG Handle(EXCEPTION_POINTERS* pointers);
-    // Leaves the report to the report thread when there is one; returns when there is none.
+    // Leaves the report to a report thread; returns when none could run.
     void HandOver(EXCEPTION_POINTERS* pointers);
     bool ReportCrash(EXCEPTION_POINTERS* pointers, DWORD threadId);
     void WriteMinidump(EXCEPTION_POINTERS* pointers, DWORD threadId);

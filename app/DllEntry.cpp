@@ -3,6 +3,7 @@
 // and routes every fault inside the runtime's start-up, the module's own entry and its
 // shut-down to it.
 #include "app/CrashHandler.h"
+#include "winframe/ModuleRuntime.h"
 
 #include <windows.h>
 
@@ -70,8 +71,12 @@ BOOL WINAPI XjnDllEntry(HANDLE instance, DWORD reason, LPVOID reserved)
         handler->SetEntryRunning(false);
     // Unloaded while the process goes on (no reserved pointer): nothing may point into this
     // module's code afterwards.
-    if (handler && reason == DLL_PROCESS_DETACH && !reserved)
-        handler->Release();
+    if (reason == DLL_PROCESS_DETACH && !reserved)
+    {
+        if (handler)
+            handler->Release();
+        ReleaseModuleRuntime(static_cast<HMODULE>(instance));
+    }
 
     SetFrameChainHead(frame.next);
     return result;

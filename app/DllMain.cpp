@@ -4,16 +4,26 @@
 
 #include <windows.h>
 
-// The module-wide objects are built before this runs and destroyed after the detach call;
-// nothing else needs doing on the other reasons.
+// Nothing else needs doing on the thread reasons. A start-up that cannot complete fails the load:
+// the loader then calls the detach, which destroys what was built.
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
+    if (reason == DLL_PROCESS_DETACH)
+        DestroyModuleObjects();
     if (reason != DLL_PROCESS_ATTACH)
         return TRUE;
     CrashTestCheckpoint(25);
-    if (TrayApp().InitFailed())
+    if (!BuildModuleObjects() || TrayApp().InitFailed())
         return FALSE;
-    TrayApp().Init(instance);
+    try
+    {
+        if (!TrayApp().Init(instance))
+            return FALSE;
+    }
+    catch (...)
+    {
+        return FALSE;
+    }
     MarkModuleStarted();
     return TRUE;
 }

@@ -45,3 +45,13 @@ const WerReportFunctions* ProcessWerReportFunctions()
     }
     return g_tableLoaded ? &g_table : nullptr;
 }
+
+void ReleaseWerReportFunctions()
+{
+    SelfInitialisingLockGuard guard(g_tableLock);
+    if (g_tableLoaded)
+        FreeLibrary(g_table.library);
+    g_table = WerReportFunctions();
+    g_tableLoaded = false;
+    g_tableTried = false;
+}

@@ -57,3 +57,7 @@ bool LoadWerReportFunctions(const wchar_t* library, WerReportFunctions& table);
 // The table of "Wer.dll", loaded on the first call only (under a lock of its own, usable before
 // the module's constructors have run); null when it is unavailable.
 const WerReportFunctions* ProcessWerReportFunctions();
+
+// Gives the library of that table back (the module is being unloaded); a later request loads it
+// again.
+void ReleaseWerReportFunctions();

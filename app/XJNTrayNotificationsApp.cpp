@@ -2,6 +2,7 @@
 
 #include "Logvane.h"
 #include "app/LanguageSetup.h"
+#include "app/ModuleObjects.h"
 #include "app/TraceLogSettings.h"
 #include "lang/Language.h"
 #include "res/resource.h"
@@ -32,7 +33,9 @@ bool CXJNTrayNotificationsApp::Init(HINSTANCE instance)
     if (!CAppModule::Init(instance))
         return false;
     // The log first, so that the language line reaches it.
+    FailStartupStepForTests(StartupStep::TraceLog);
     InitTraceLog();
+    FailStartupStepForTests(StartupStep::Language);
     InitLanguage();
     return true;
 }

@@ -102,6 +102,11 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
 
+    // One window call on this thread before any other thread starts: under Wine 8 a second thread's
+    // first window call while this one is inside LoadLibraryW of a library that imports the common
+    // controls deadlocks both (the standard classes' one-time registration against the loader
+    // lock), about one run in fifteen.
+    GetDesktopWindow();
     std::thread user(Automate, options);
     int exitCode = 0;
     switch (options.popup)

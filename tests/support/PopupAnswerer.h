@@ -19,7 +19,7 @@ class PopupAnswerer
 public:
     // Posts message(wParam, lParam) to the pop-up of threadId once it has settled.
     PopupAnswerer(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam = 0, DWORD timeoutMs = 20000)
-        : m_worker([=] { Run(threadId, message, wParam, lParam, timeoutMs); })
+        : m_windowCallFirst(GetDesktopWindow()), m_worker([=] { Run(threadId, message, wParam, lParam, timeoutMs); })
     {
     }
     // WM_COMMAND with the id and notification code 0, as a button click sends it.
@@ -52,6 +52,9 @@ private:
         m_answered = PostMessageW(window, message, wParam, lParam) != FALSE;
     }
 
+    // A window call on the calling thread before the worker starts: under Wine 8 a worker's first
+    // window call during the caller's LoadLibraryW of the library can deadlock both.
+    HWND m_windowCallFirst;
     std::atomic<bool> m_answered{false};
     std::atomic<HWND> m_window{nullptr};
     std::atomic<LONG_PTR> m_exStyle{0};

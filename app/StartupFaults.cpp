@@ -1,0 +1,6 @@
+// The library that ships: no start-up step fails on purpose.
+#include "app/ModuleObjects.h"
+
+void FailStartupStepForTests(StartupStep)
+{
+}
