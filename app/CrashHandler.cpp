@@ -50,7 +50,7 @@ bool Patch(BYTE* code, const BYTE* bytes, size_t size)
 
 CrashHandler::CrashHandler()
     : m_reportInformation(), m_exceptionInformation(), m_section(nullptr), m_block(nullptr), m_first(false),
-      m_previousFilter(nullptr), m_filterSetter(nullptr), m_filterSetterBytes(), m_lockLoaderLock(nullptr), m_unlockLoaderLock(nullptr), m_reportFunctions(nullptr), m_sectionName(),
+      m_previousFilter(nullptr), m_filterSetter(nullptr), m_filterSetterBytes(), m_lockLoaderLock(nullptr), m_unlockLoaderLock(nullptr), m_reportFunctions(nullptr), m_reportingThread(0), m_sectionName(),
       m_dumpPath()
 {
     const HMODULE ntdll = LoadLibraryW(L"NtDll.dll");
@@ -172,6 +172,13 @@ void CrashHandler::UnlockLoader(ULONG_PTR cookie)
 
 LONG CrashHandler::Handle(EXCEPTION_POINTERS* pointers)
 {
+    // A fault while this thread writes the report (the dump writer finding no memory, say): the
+    // report cannot be finished, and waiting for a reporter would be waiting for itself.
+    if (m_reportingThread == GetCurrentThreadId())
+    {
+        TerminateProcess(GetCurrentProcess(), kCrashExitCode);
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
     ULONG_PTR cookie = LockLoader();
     if (!m_block->entryRunning)
     {

@@ -67,6 +67,7 @@ private:
     LockLoaderLockFunction m_lockLoaderLock;
     UnlockLoaderLockFunction m_unlockLoaderLock;
     const WerReportFunctions* m_reportFunctions;
+    DWORD volatile m_reportingThread;  // the thread writing a report, 0 before any
     wchar_t m_sectionName[kCrashSectionNameCapacity];
     wchar_t m_dumpPath[MAX_PATH];
 };

@@ -23,6 +23,7 @@ const wchar_t kWerEventType[] = L"Stopped working";
 
 bool CrashHandler::ReportCrash(EXCEPTION_POINTERS* pointers, DWORD threadId)
 {
+    m_reportingThread = GetCurrentThreadId();
     WriteMinidump(pointers, threadId);
     if (m_reportFunctions && SubmitWerReport(pointers))
         return true;

@@ -11,6 +11,7 @@
 #include <tlhelp32.h>
 
 #include <cstdint>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -160,12 +161,13 @@ void HostReplacesTheFilter()
     HostFault();
 }
 
+// Two copies of the handler share the block; neither starts a thread before there is a crash.
 void SecondCopyOfTheHandler()
 {
     ASSERT_NE(LoadTheLibrary(), nullptr);
     CrashBlock before{};
     ASSERT_TRUE(ReadBlock(before));
-    ASSERT_NE(before.reportThread, nullptr);
+    EXPECT_EQ(before.reportThread, nullptr);
     const size_t threadsBefore = ThreadsOfThisProcess();
     HMODULE copy = LoadLibraryW(L"CrashHandlerCopy.dll");
     ASSERT_NE(copy, nullptr);
@@ -176,10 +178,10 @@ void SecondCopyOfTheHandler()
     EXPECT_TRUE(ready());
     CrashBlock after{};
     ASSERT_TRUE(ReadBlock(after));
-    EXPECT_EQ(after.reportThread, before.reportThread);
-    EXPECT_EQ(after.startEvent, before.startEvent);
-    EXPECT_EQ(after.readyEvent, before.readyEvent);
-    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);  // no second report thread
+    EXPECT_EQ(after.reportThread, nullptr);
+    EXPECT_EQ(after.startEvent, nullptr);
+    EXPECT_EQ(after.readyEvent, nullptr);
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
     if (!testing::Test::HasFailure())
         fault();
 }
@@ -214,6 +216,20 @@ BOOL CALLBACK NoteWindow(HWND, LPARAM found)
     return TRUE;
 }
 
+// The address space taken but for holes smaller than the given size before the crash: the report
+// itself runs out of memory and faults, and the process must still end.
+void CrashWithTheAddressSpaceFull(SIZE_T holesBelow)
+{
+    HMODULE library = LoadTheLibrary();
+    ASSERT_NE(library, nullptr);
+    for (SIZE_T size = 256 * 1024 * 1024; size >= holesBelow; size /= 2)
+        while (VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
+            ;  // kept till the process ends
+    DWORD choice = kUntouched;
+    xjnhost::LibraryExport<ChoiceCall>(library, "ShowShutdownDialog")(&choice);
+    ADD_FAILURE() << "no crash";
+}
+
 // A name taken by an object of another kind: the section cannot be created, so the library's
 // crash handler cannot be set up and its start-up never runs.
 void LibraryThatNeverStarted()
@@ -241,6 +257,8 @@ void LibraryThatNeverStarted()
 
 } // namespace
 
+const wchar_t kAddressSpaceFull[] = L"address space full below ";
+
 TEST(CrashChild, DISABLED_Run)
 {
     wchar_t what[64] = {};
@@ -260,6 +278,8 @@ TEST(CrashChild, DISABLED_Run)
         HostCrashesAfterAnUnload();
     else if (action == L"reload")
         ReloadedLibrary();
+    else if (action.rfind(kAddressSpaceFull, 0) == 0)
+        CrashWithTheAddressSpaceFull(std::wcstoul(action.c_str() + std::wcslen(kAddressSpaceFull), nullptr, 10));
     else if (action == L"never started")
         LibraryThatNeverStarted();
     else if (action.compare(0, 9, L"platform ") == 0)

@@ -225,6 +225,37 @@ TEST_F(CrashReporting, WithoutAWritableTemporaryFolderTheProcessStillEnds)
     EXPECT_TRUE(FilesIn(work.Path(), L"*.dmp").empty());
 }
 
+// The crash comes when the address space is full: writing the report faults in turn, on a report
+// thread (a hole for its stack is left) or on the crashing thread itself. Neither may wait for
+// itself: the process ends.
+TEST_F(CrashReporting, AFaultWhileTheReportIsWrittenStillEndsTheProcess)
+{
+    const struct
+    {
+        const char* label;
+        const char* action;
+        bool byTheHandler;  // else the system ends the process, the handler being on the stack
+    } cases[] = {
+        {"room for a report thread", "address space full below 8388608", true},
+        {"no room for a report thread", "address space full below 4096", false},
+    };
+    registry.Set(kSwitchOn, 26, 0);
+    int index = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::wstring temp = TempFor("full") + std::to_wstring(++index);
+        ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr));
+        const ChildRun run = Run(c.action, temp);
+        if (c.byTheHandler)
+        {
+            EXPECT_EQ(run.exitCode, kCrashExit) << run.output;
+        }
+        for (const std::wstring& dump : FilesIn(temp, L"*.dmp"))
+            DeleteFileW((temp + L"\\" + dump).c_str());
+    }
+}
+
 // After the library has been unloaded the host's own filter gets the host's crash.
 TEST_F(CrashReporting, AfterAnUnloadTheHostsFilterWorksAgain)
 {

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -178,6 +180,32 @@ struct ProcessFigures
         return figures;
     }
 };
+
+// The figures by name, in the order FigureLines writes them.
+inline std::vector<std::pair<const char*, long long>> NamedFigures(const ProcessFigures& figures)
+{
+    return {{"free_address_space", figures.space.freeBytes},
+            {"largest_free_block", figures.space.largestFree},
+            {"next_handle_value", static_cast<long long>(figures.nextHandle)},
+            {"threads", figures.threads},
+            {"heap_bytes", figures.heapBytes},
+            {"gdi_objects", figures.gdiObjects},
+            {"windows", figures.windows},
+            {"wer_references", figures.werReferences},
+            {"loader_lock_count", figures.loaderLockCount}};
+}
+
+// "figure NAME BEFORE AFTER", a line each: for a parent process to read.
+inline std::string FigureLines(const ProcessFigures& before, const ProcessFigures& after)
+{
+    const auto from = NamedFigures(before);
+    const auto to = NamedFigures(after);
+    std::string text;
+    for (size_t i = 0; i < from.size(); ++i)
+        text += std::string("figure ") + from[i].first + " " + std::to_string(from[i].second) + " " +
+                std::to_string(to[i].second) + "\n";
+    return text;
+}
 
 // One line per figure: before, after and the change.
 inline std::string DescribeChange(const ProcessFigures& before, const ProcessFigures& after)
