@@ -21,26 +21,31 @@ bool LibraryLoaded()
     return GetModuleHandleW(kLibrary) != nullptr;
 }
 
-// The host's side: loads the library, shows the logon-detect notice (its graph registers a listener
-// with the engine) and hides it again; Free gives the host's reference back.
+// The host's side: loads the library and shows the logon-detect notice (its graph registers a
+// listener with the engine); Hide removes the notice, Free also gives the host's reference back.
 class HostRun
 {
 public:
     HostRun() : m_library(LoadLibraryW(kLibrary))
     {
         auto show = xjnhost::LibraryExport<decltype(&ShowLogonDetectDialog)>(m_library, "ShowLogonDetectDialog");
-        auto hide = xjnhost::LibraryExport<decltype(&HideLogonDetectDialog)>(m_library, "HideLogonDetectDialog");
-        m_shown = show && hide && show(nullptr, 0);
-        if (hide)
-            hide();
+        m_hide = xjnhost::LibraryExport<decltype(&HideLogonDetectDialog)>(m_library, "HideLogonDetectDialog");
+        m_shown = show && m_hide && show(nullptr, 0);
     }
     ~HostRun() { Free(); }
     HostRun(const HostRun&) = delete;
     HostRun& operator=(const HostRun&) = delete;
 
     bool Shown() const { return m_shown; }
+    void Hide()
+    {
+        if (m_hide)
+            m_hide();
+        m_hide = nullptr;
+    }
     void Free()
     {
+        Hide();
         if (m_library)
             FreeLibrary(m_library);
         m_library = nullptr;
@@ -48,6 +53,7 @@ public:
 
 private:
     HMODULE m_library;
+    decltype(&HideLogonDetectDialog) m_hide;
     bool m_shown = false;
 };
 
@@ -119,6 +125,7 @@ TEST(ListenerPastUnload, TheEnginesLastCallsRaceTheHostsFreeLibrary)
         engine.SetScript(KeepingScript());
         HostRun host;
         ASSERT_TRUE(host.Shown());
+        host.Hide();
         HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         EngineCalls calls;
         std::atomic<int> steps{0};
