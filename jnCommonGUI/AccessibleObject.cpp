@@ -1,8 +1,6 @@
 #include "jnCommonGUI/AccessibleObject.h"
 
-#include "winframe/AppModule.h"
 #include "winframe/BoundaryGuard.h"
-#include "winframe/ModuleInstance.h"
 
 #include <new>
 
@@ -69,20 +67,11 @@ ComRef<CAccessibleObject> CAccessibleObject::Create(HWND window, CAccessibleSour
 }
 
 CAccessibleObject::CAccessibleObject(HWND window, CAccessibleSource& source, ComRef<IAccessible> standard)
-    : m_module(TakeModuleReference()),
-      m_window(window),
+    : m_window(window),
       m_thread(GetWindowThreadProcessId(window, nullptr)),
       m_source(&source),
       m_standard(std::move(standard))
 {
-    if (CAppModule* module = ThisAppModule())
-        module->Lock();
-}
-
-CAccessibleObject::~CAccessibleObject()
-{
-    if (CAppModule* module = ThisAppModule())
-        module->Unlock();
 }
 
 // The window is going: forget it, and let the system's stubs go, so that a client in another
@@ -120,19 +109,6 @@ HRESULT CAccessibleObject::QueryInterface(REFIID iid, void** object)
     return E_NOINTERFACE;
 }
 
-ULONG CAccessibleObject::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&m_references));
-}
-
-ULONG CAccessibleObject::Release()
-{
-    const LONG count = InterlockedDecrement(&m_references);
-    if (count == 0)
-        delete this;
-    return static_cast<ULONG>(count);
-}
-
 HRESULT CAccessibleObject::GetTypeInfoCount(UINT* count)
 {
     if (!count)
@@ -164,6 +140,7 @@ HRESULT CAccessibleObject::Standard(Call call, Out*... outs)
     if (((outs == nullptr) || ...))
         return E_POINTER;
     (Clear(outs), ...);
+    const CallUnderWay under(*this);
     return CallGuarded(kWhere, E_OUTOFMEMORY, [&] {
         const HRESULT check = CheckCall();
         return FAILED(check) ? check : call(m_standard.Get());

@@ -1,5 +1,6 @@
 #pragma once
 #include "jnCommonGUI/AccessibleFacts.h"
+#include "winframe/LibraryHeldObject.h"
 #include "winframe/Owners.h"
 
 #include <oleacc.h>
@@ -29,8 +30,8 @@ protected:
 // A client may hold it after the window is gone: Disconnect then makes it forget window and
 // source, and every call answers CO_E_OBJNOTCONNECTED. Calls from another thread than the window's
 // are refused (RPC_E_WRONG_THREAD): the source is the window's and is not shared. While it lives it
-// keeps the library loaded, and gives that reference back after the last Release has returned.
-class CAccessibleObject final : public IAccessible
+// keeps the library loaded, until its last call has returned (CLibraryHeldObject).
+class CAccessibleObject final : public CLibraryHeldObject<IAccessible>
 {
 public:
     // A new object with one reference (null when it cannot be made).
@@ -41,8 +42,6 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     // IDispatch: no type information; clients call through the interface.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -77,7 +76,7 @@ public:
 
 private:
     CAccessibleObject(HWND window, CAccessibleSource& source, ComRef<IAccessible> standard);
-    ~CAccessibleObject();
+    ~CAccessibleObject() override = default;
 
     // S_OK when a call may go on: connected, on the window's thread.
     HRESULT CheckCall() const;
@@ -91,9 +90,6 @@ private:
     template <class Call, class... Out>
     HRESULT Standard(Call call, Out*... outs);
 
-    // First, so that it goes last: the standard object's release still runs code of this library.
-    ScopedLibraryReleasedLater m_module;
-    volatile LONG m_references = 1;
     HWND m_window;
     DWORD m_thread;
     CAccessibleSource* m_source;

@@ -1,20 +1,6 @@
 #include "monitor/PerfMonListener.h"
 
-#include "winframe/AppModule.h"
-
 #include <new>
-
-CoPerfMonListener::CoPerfMonListener()
-{
-    if (CAppModule* module = ThisAppModule())
-        module->Lock();
-}
-
-CoPerfMonListener::~CoPerfMonListener()
-{
-    if (CAppModule* module = ThisAppModule())
-        module->Unlock();
-}
 
 HRESULT CoPerfMonListener::CreateInstance(CoPerfMonListener** result)
 {
@@ -24,7 +10,6 @@ HRESULT CoPerfMonListener::CreateInstance(CoPerfMonListener** result)
     CoPerfMonListener* listener = new (std::nothrow) CoPerfMonListener;
     if (!listener)
         return E_OUTOFMEMORY;
-    listener->AddRef();
     *result = listener;
     return S_OK;
 }
@@ -53,27 +38,16 @@ HRESULT CoPerfMonListener::QueryInterface(REFIID iid, void** object)
     return E_NOINTERFACE;
 }
 
-ULONG CoPerfMonListener::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&m_refCount));
-}
-
-ULONG CoPerfMonListener::Release()
-{
-    const LONG count = InterlockedDecrement(&m_refCount);
-    if (count == 0)
-        delete this;
-    return static_cast<ULONG>(count);
-}
-
 HRESULT CoPerfMonListener::OnDataChanged(ULONG value)
 {
+    const CallUnderWay call(*this);
     HWND target = m_target;
     return target ? static_cast<HRESULT>(SendMessageW(target, kDataChangedMessage, value, 0)) : S_OK;
 }
 
 HRESULT CoPerfMonListener::OnCounterState(ULONG index, BYTE inactive)
 {
+    const CallUnderWay call(*this);
     HWND target = m_target;
     return target ? static_cast<HRESULT>(SendMessageW(target, kCounterStateMessage, index, inactive)) : S_OK;
 }

@@ -2,12 +2,15 @@
 // graph window's thread with SendMessageW, so engine threads never touch the graph.
 #pragma once
 #include "monitor/EngineInterfaces.h"
+#include "winframe/LibraryHeldObject.h"
 
 // Messages sent to the listener's target window. Private to this library and the graph.
 const UINT kDataChangedMessage = WM_APP + 76;  // wParam: the engine's value (0: new samples); lParam 0
 const UINT kCounterStateMessage = WM_APP + 77; // wParam: counter index; lParam: non-zero = hidden
 
-class CoPerfMonListener : public JNAPI::PerfMon::IAdviseListener
+// The engine may hold it, and call it, after the host has freed the library: it keeps the library
+// loaded until its last call has returned (CLibraryHeldObject).
+class CoPerfMonListener final : public CLibraryHeldObject<JNAPI::PerfMon::IAdviseListener>
 {
 public:
     // S_OK with a new listener whose one count belongs to the caller; E_POINTER without a place for
@@ -19,19 +22,13 @@ public:
     HWND GetTargetWindow() const;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE OnDataChanged(ULONG value) override;
     HRESULT STDMETHODCALLTYPE OnCounterState(ULONG index, BYTE inactive) override;
 
-    // Only Release destroys it: after the interface's slots, so the table stays the contract.
-    virtual ~CoPerfMonListener();
-    CoPerfMonListener(const CoPerfMonListener&) = delete;
-    CoPerfMonListener& operator=(const CoPerfMonListener&) = delete;
-
 private:
-    CoPerfMonListener();
+    CoPerfMonListener() = default;
+    // Only Release destroys it.
+    ~CoPerfMonListener() override = default;
 
-    volatile LONG m_refCount = 0;
     HWND volatile m_target = nullptr;
 };

@@ -1,12 +1,16 @@
 // Accessible objects that a client holds after their pop-up has gone: they answer that they are
-// not connected, they keep the library's code loaded while held, and once let go the library
-// unloads. A screen reader on another thread reads the pop-up through COM while it is up.
+// not connected, they keep the library's code loaded while held, and the last one let go unloads
+// the library on its way out of it. A screen reader on another thread reads the pop-up through COM
+// while it is up.
 #include "accessibility/AccessTestSupport.h"
 #include "accessibility/PopupRuns.h"
+#include "support/ImportHook.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -20,6 +24,36 @@ const wchar_t kLibrary[] = L"XJNTrayNotifications.dll";
 class HeldAccessibleObjects : public EnglishPopupTest
 {
 };
+
+bool LibraryLoaded()
+{
+    return GetModuleHandleW(kLibrary) != nullptr;
+}
+
+// Holds the accessible objects of a shutdown warning's window and two of its controls past the
+// pop-up (answered with its second button); then the host frees the library. beforeTheHostFrees
+// sees them in between.
+std::vector<ComRef<IAccessible>> HoldObjectsPastThePopup(
+    const std::function<void(const std::vector<ComRef<IAccessible>>&)>& beforeTheHostFrees = {})
+{
+    std::vector<ComRef<IAccessible>> held;
+    TrayExports library;
+    EXPECT_TRUE(library.Complete());
+    if (!library.Complete())
+        return held;
+    const long answer = RunPopup(library, kShutdownWarning, [&](HWND popup) {
+        if (!IsFullyOut(popup))
+            return false;
+        for (HWND window : {popup, GetDlgItem(popup, 1381), GetDlgItem(popup, 1347)})
+            held.push_back(AccessibleOf(window));
+        popuptest::PostCommand(popup, 1382);
+        return true;
+    });
+    EXPECT_EQ(answer, 0);
+    if (beforeTheHostFrees)
+        beforeTheHostFrees(held);
+    return held;
+}
 
 // Every call a client can make, each answering CO_E_OBJNOTCONNECTED.
 void ExpectNotConnected(IAccessible* object)
@@ -49,40 +83,73 @@ void ExpectNotConnected(IAccessible* object)
 
 TEST_F(HeldAccessibleObjects, AnswerNotConnectedAfterThePopupAndKeepTheLibraryLoadedUntilLetGo)
 {
-    std::vector<ComRef<IAccessible>> held;
-    {
-        TrayExports library;
-        ASSERT_TRUE(library.Complete());
-        const long answer = RunPopup(library, kShutdownWarning, [&](HWND popup) {
-            if (!IsFullyOut(popup))
-                return false;
-            for (HWND window : {popup, GetDlgItem(popup, 1381), GetDlgItem(popup, 1347)})
-                held.push_back(AccessibleOf(window));
-            popuptest::PostCommand(popup, 1382);
-            return true;
-        });
-        EXPECT_EQ(answer, 0);
-        ASSERT_EQ(held.size(), 3u);
-        for (const ComRef<IAccessible>& object : held)
-        {
-            ASSERT_TRUE(object);
-            ExpectNotConnected(object.Get());
-        }
-    }
+    std::vector<ComRef<IAccessible>> held = HoldObjectsPastThePopup([](const std::vector<ComRef<IAccessible>>& objects) {
+        for (const ComRef<IAccessible>& object : objects)
+            if (object)
+                ExpectNotConnected(object.Get());
+    });
+    ASSERT_EQ(held.size(), 3u);
+    for (const ComRef<IAccessible>& object : held)
+        ASSERT_TRUE(object);
     // The host has freed the library; the objects still held keep its code mapped.
-    ASSERT_NE(GetModuleHandleW(kLibrary), nullptr) << "the library went while its objects were held";
+    ASSERT_TRUE(LibraryLoaded()) << "the library went while its objects were held";
     for (const ComRef<IAccessible>& object : held)
         ExpectNotConnected(object.Get());
     held.clear();
-    EXPECT_TRUE(testsupport::PumpMessagesUntil([] { return GetModuleHandleW(kLibrary) == nullptr; }, 5000))
-        << "the library stayed loaded after the last object was let go";
+    EXPECT_FALSE(LibraryLoaded()) << "the last Release did not unload the library on its way out";
+}
+
+// The seam: the imports through which the library's last reference leaves it (FreeLibrary, and a
+// hand-over to the thread pool) return only after a pause. Long enough for a reference handed on
+// to have unmapped the library under the releasing call, which must then have left its code.
+DWORD g_pauseMs = 0;
+
+BOOL WINAPI SlowFreeLibrary(HMODULE module)
+{
+    const BOOL freed = FreeLibrary(module);
+    Sleep(g_pauseMs);
+    return freed;
+}
+
+BOOL WINAPI SlowSubmitToThreadPool(PTP_SIMPLE_CALLBACK callback, void* context, PTP_CALLBACK_ENVIRON environment)
+{
+    const BOOL submitted = TrySubmitThreadpoolCallback(callback, context, environment);
+    Sleep(g_pauseMs);
+    return submitted;
+}
+
+TEST_F(HeldAccessibleObjects, TheLastReleaseSlowedOnItsWayOutRunsNoCodeOfTheUnmappedLibrary)
+{
+    const DWORD kPausesMs[] = {0, 1, 5, 20, 50, 100};
+    for (DWORD pause : kPausesMs)
+    {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(testsupport::PumpMessagesUntil([] { return !LibraryLoaded(); }, 5000));
+        std::vector<ComRef<IAccessible>> held = HoldObjectsPastThePopup();
+        ASSERT_EQ(held.size(), 3u);
+        ASSERT_TRUE(LibraryLoaded());
+        const HMODULE library = GetModuleHandleW(kLibrary);
+        g_pauseMs = pause;
+        const ULONGLONG before = GetTickCount64();
+        {
+            testsupport::ImportHook slowFree(library, "FreeLibrary", reinterpret_cast<void*>(&SlowFreeLibrary));
+            testsupport::ImportHook slowSubmit(library, "TrySubmitThreadpoolCallback",
+                                               reinterpret_cast<void*>(&SlowSubmitToThreadPool));
+            ASSERT_TRUE(slowFree.Installed() || slowSubmit.Installed());
+            held.clear();
+        }
+        const bool unloadedAtOnce = !LibraryLoaded();
+        EXPECT_TRUE(testsupport::PumpMessagesUntil([] { return !LibraryLoaded(); }, 5000));
+        std::printf("[ figures ] pause %lu ms: letting the objects go took %llu ms, library %s\n", pause,
+                    GetTickCount64() - before, unloadedAtOnce ? "gone at its return" : "gone later");
+    }
 }
 
 // A library that handed out no object unloads at once, as before.
 TEST_F(HeldAccessibleObjects, WithoutAScreenReaderTheLibraryUnloadsAtOnce)
 {
-    // Objects of earlier tests give their references back from the thread pool.
-    ASSERT_TRUE(testsupport::PumpMessagesUntil([] { return GetModuleHandleW(kLibrary) == nullptr; }, 5000));
+    // Objects that earlier tests' readers held through COM may still be on their way back.
+    ASSERT_TRUE(testsupport::PumpMessagesUntil([] { return !LibraryLoaded(); }, 5000));
     {
         TrayExports library;
         ASSERT_TRUE(library.Complete());
@@ -95,7 +162,7 @@ TEST_F(HeldAccessibleObjects, WithoutAScreenReaderTheLibraryUnloadsAtOnce)
                            }),
                   1);
     }
-    EXPECT_EQ(GetModuleHandleW(kLibrary), nullptr);
+    EXPECT_FALSE(LibraryLoaded());
 }
 
 // A screen reader in its own apartment: its calls reach the pop-up's thread through COM while the

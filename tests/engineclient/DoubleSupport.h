@@ -18,12 +18,13 @@ public:
         m_setScript = reinterpret_cast<enginedouble::SetScriptFunction>(Entry("DoubleSetScript"));
         m_readRecord = reinterpret_cast<enginedouble::ReadRecordFunction>(Entry("DoubleReadRecord"));
         m_notify = reinterpret_cast<enginedouble::NotifyFunction>(Entry("DoubleNotify"));
+        m_releaseListener = reinterpret_cast<enginedouble::ReleaseListenerFunction>(Entry("DoubleReleaseListener"));
     }
     ~EngineDouble() { Unload(); }
     EngineDouble(const EngineDouble&) = delete;
     EngineDouble& operator=(const EngineDouble&) = delete;
 
-    bool Ready() const { return m_setScript && m_readRecord && m_notify; }
+    bool Ready() const { return m_setScript && m_readRecord && m_notify && m_releaseListener; }
     void SetScript(const enginedouble::Script& script) { m_setScript(&script); }
     enginedouble::Record Record() const
     {
@@ -32,6 +33,7 @@ public:
         return record;
     }
     HRESULT Notify(int kind, ULONG a, BYTE b) const { return m_notify(kind, a, b); }
+    ULONG ReleaseListener() const { return m_releaseListener(); }
     void Unload()
     {
         if (m_library)
@@ -68,6 +70,7 @@ private:
     enginedouble::SetScriptFunction m_setScript = nullptr;
     enginedouble::ReadRecordFunction m_readRecord = nullptr;
     enginedouble::NotifyFunction m_notify = nullptr;
+    enginedouble::ReleaseListenerFunction m_releaseListener = nullptr;
 };
 
 } // namespace testsupport

@@ -79,7 +79,7 @@ TEST(PerfMonListener, CreationCountingAndInterfaces)
     EXPECT_EQ(listener->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
 
     EXPECT_EQ(listener->Release(), 1u);
-    EXPECT_EQ(listener->Release(), 0u);
+    EXPECT_NE(listener->Release(), 0u) << "the last answers FreeLibrary's success";
     EXPECT_EQ(module.GetLockCount(), locksBefore) << "the lock goes with the object";
 }
 

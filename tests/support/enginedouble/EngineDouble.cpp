@@ -132,6 +132,8 @@ public:
     HRESULT STDMETHODCALLTYPE Unadvise(IAdviseListener* listener) override
     {
         Note(kMonitor, 11, listener != nullptr);
+        if (g_script.keepListener)
+            return listener == g_listener ? S_OK : E_INVALIDARG;
         if (!listener || InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&g_listener), nullptr,
                                                            listener) != listener)
             return E_INVALIDARG;
@@ -242,6 +244,16 @@ extern "C" HRESULT WINAPI DoubleNotify(int kind, ULONG a, BYTE b)
     if (!listener)
         return E_FAIL;
     return kind == 0 ? listener->OnDataChanged(a) : listener->OnCounterState(a, b);
+}
+
+extern "C" ULONG WINAPI DoubleReleaseListener()
+{
+    IAdviseListener* listener =
+        static_cast<IAdviseListener*>(InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&g_listener), nullptr));
+    if (!listener)
+        return 0;
+    Count(kListener, -1);
+    return listener->Release();
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)

@@ -36,6 +36,7 @@ struct Script
     bool noInterfaces;        // QueryInterface answers E_NOINTERFACE to everything, IUnknown too
     bool noService;
     bool noMonitor;
+    bool keepListener;        // Unadvise answers S_OK but keeps the listener until DoubleReleaseListener
     ULONGLONG timeSpan;
     LONG minimum;
     LONG maximum;
@@ -65,6 +66,9 @@ typedef void(WINAPI* SetScriptFunction)(const Script* script);
 typedef void(WINAPI* ReadRecordFunction)(Record* record);
 // Calls the listener last given to Advise on the calling thread: kind 0 data changed(a), 1 state(a, b).
 typedef HRESULT(WINAPI* NotifyFunction)(int kind, ULONG a, BYTE b);
+// Gives back the double's reference on that listener, on the calling thread: what Release answered,
+// or 0 without a listener.
+typedef ULONG(WINAPI* ReleaseListenerFunction)();
 
 inline Script DefaultScript()
 {
