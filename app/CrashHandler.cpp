@@ -53,7 +53,9 @@ CrashHandler::CrashHandler()
       m_previousFilter(nullptr), m_filterSetter(nullptr), m_filterSetterBytes(), m_lockLoaderLock(nullptr), m_unlockLoaderLock(nullptr), m_reportFunctions(nullptr), m_reportingThread(0), m_sectionName(),
       m_dumpPath()
 {
-    const HMODULE ntdll = LoadLibraryW(L"NtDll.dll");
+    // Mapped into every process from its start: no reference is taken that an unload would have
+    // to give back.
+    const HMODULE ntdll = GetModuleHandleW(L"NtDll.dll");
     m_lockLoaderLock = NtDllFunction<LockLoaderLockFunction>(ntdll, "LdrLockLoaderLock");
     m_unlockLoaderLock = NtDllFunction<UnlockLoaderLockFunction>(ntdll, "LdrUnlockLoaderLock");
     m_reportFunctions = ProcessWerReportFunctions();
