@@ -95,8 +95,8 @@ TEST(LoadFreeSoak, AThousandCyclesLeaveNothingBehind)
     std::printf("%s", run.output.c_str());
     ASSERT_EQ(run.exitCode, 0u) << "a cycle failed, or the process ended: " << run.output;
     auto figures = FiguresOf(run.output);
-    ASSERT_EQ(figures.size(), 9u);
-    EXPECT_LT(-figures["free_address_space"].Growth(), kAddressSpaceSlack);
+    ASSERT_EQ(figures.size(), 10u);
+    EXPECT_LT(-figures["free_or_heap_address_space"].Growth(), kAddressSpaceSlack);
     EXPECT_LT(figures["next_handle_value"].Growth(), kHandleValueSlack);
     EXPECT_LE(figures["threads"].Growth(), kThreadSlack);
     EXPECT_LT(figures["heap_bytes"].Growth(), kHeapSlackPerCycle * kCycles);

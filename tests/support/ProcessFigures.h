@@ -105,7 +105,28 @@ struct AddressSpace
 {
     long long freeBytes = 0;
     long long largestFree = 0;
+    // Reserved by the heaps: a heap that grows takes address space in large steps (64 MB seen
+    // under Wine) that say nothing about a leak of anything else.
+    long long heapRegions = 0;
 };
+
+inline long long HeapRegionBytes()
+{
+    HANDLE heaps[256];
+    const DWORD count = GetProcessHeaps(256, heaps);
+    long long bytes = 0;
+    for (DWORD i = 0; i < count && i < 256; ++i)
+    {
+        if (!HeapLock(heaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_REGION)
+                bytes += static_cast<long long>(entry.Region.dwCommittedSize) + entry.Region.dwUnCommittedSize;
+        HeapUnlock(heaps[i]);
+    }
+    return bytes;
+}
 
 inline AddressSpace FreeAddressSpace()
 {
@@ -123,10 +144,12 @@ inline AddressSpace FreeAddressSpace()
         if (static_cast<BYTE*>(info.BaseAddress) + info.RegionSize < static_cast<BYTE*>(info.BaseAddress))
             break;
     }
+    space.heapRegions = HeapRegionBytes();
     return space;
 }
 
-// The value the next new handle gets: a leak of handles shows as a climbing value.
+// The value the next new handle gets: a leak of handles shows as a climbing value (Wine answers
+// GetProcessHandleCount with 0).
 inline UINT_PTR NextHandleValue()
 {
     HANDLE probe = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -156,7 +179,6 @@ inline int ProcessWindows()
 struct ProcessFigures
 {
     AddressSpace space;
-    DWORD handles = 0;
     UINT_PTR nextHandle = 0;
     int threads = 0;
     long long heapBytes = 0;
@@ -169,7 +191,6 @@ struct ProcessFigures
     {
         ProcessFigures figures;
         figures.space = FreeAddressSpace();
-        GetProcessHandleCount(GetCurrentProcess(), &figures.handles);
         figures.nextHandle = NextHandleValue();
         figures.threads = ThreadCount();
         figures.heapBytes = HeapBytesInUse();
@@ -185,6 +206,7 @@ struct ProcessFigures
 inline std::vector<std::pair<const char*, long long>> NamedFigures(const ProcessFigures& figures)
 {
     return {{"free_address_space", figures.space.freeBytes},
+            {"free_or_heap_address_space", figures.space.freeBytes + figures.space.heapRegions},
             {"largest_free_block", figures.space.largestFree},
             {"next_handle_value", static_cast<long long>(figures.nextHandle)},
             {"threads", figures.threads},
@@ -218,7 +240,8 @@ inline std::string DescribeChange(const ProcessFigures& before, const ProcessFig
     };
     line("free address space (KiB)", before.space.freeBytes / 1024, after.space.freeBytes / 1024);
     line("largest free block (KiB)", before.space.largestFree / 1024, after.space.largestFree / 1024);
-    line("handles", before.handles, after.handles);
+    line("free or heaps' (KiB)", (before.space.freeBytes + before.space.heapRegions) / 1024,
+         (after.space.freeBytes + after.space.heapRegions) / 1024);
     line("next handle value", before.nextHandle, after.nextHandle);
     line("threads", before.threads, after.threads);
     line("heap in use (bytes)", before.heapBytes, after.heapBytes);
