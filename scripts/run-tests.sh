@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# make test: a fresh Wine prefix, an X server when there is none, every test with a time limit.
+# make test: fresh Wine prefixes, every test with a time limit. The tests run several at once
+# (XJN_TEST_JOBS, default 3: most of a Wine test's time is waiting), each in its own copy of the
+# prepared prefix on its own X server (scripts/isolate.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh"
@@ -13,10 +15,14 @@ EOF
   cd "$here/.."
   exec make --no-print-directory native-test
 fi
+prefix="$WINEPREFIX" prefix120="$XJN_BUILD/wineprefix-120dpi"
 if [ -z "${XJN_KEEP_PREFIX:-}" ]; then
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+  for p in "$prefix" "$prefix120"; do
+    WINEPREFIX="$p" wineserver -k 2>/dev/null || true
+    rm -rf "$p"
+  done
 fi
 xjn_make_prefix
+(export WINEPREFIX="$prefix120"; xjn_make_120dpi_prefix)
 cd "$XJN_BUILD"
-ctest --output-on-failure --timeout 600 "${@:2}"
+XJN_ISOLATE=1 ctest --output-on-failure --timeout 600 -j "${XJN_TEST_JOBS:-3}" "${@:2}"

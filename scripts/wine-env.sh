@@ -22,7 +22,20 @@ xjn_start_target() {
     exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
   fi
   XJN_BUILD=$(cd "${2:-build}" && pwd)
-  export WINEPREFIX="$XJN_BUILD/wineprefix"
+  # A prefix given by scripts/isolate.sh is a test's own copy.
+  if [ -z "${XJN_PREFIX_GIVEN:-}" ]; then
+    export WINEPREFIX="$XJN_BUILD/wineprefix"
+  fi
+}
+
+# The prefix of the re-layout tests, whose screen runs at 120 DPI (LogPixels).
+xjn_make_120dpi_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    xjn_make_prefix
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+    # The server takes the resolution when it starts: let this one end so the test's server reads it.
+    wineserver -w
+  fi
 }
 
 # True when the kernel refuses to start 32-bit programs (some virtual machines switch the i386

@@ -5,10 +5,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh"
 bin=$(cd "$(dirname "$1")" && pwd)
-export WINEPREFIX="$(dirname "$bin")/wineprefix-120dpi"
-xjn_make_prefix
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
-# The server takes the resolution when it starts: let this one end so the test's server reads it.
-wineserver -w
+# A prefix given by scripts/isolate.sh is a test's own copy of the prepared one.
+if [ -z "${XJN_PREFIX_GIVEN:-}" ]; then
+  export WINEPREFIX="$(dirname "$bin")/wineprefix-120dpi"
+  xjn_make_120dpi_prefix
+fi
 cd "$bin"
 exec wine "$@"
