@@ -14,7 +14,7 @@ constexpr wchar_t kLanguageSection[] = L"XJNTrayNotifications";
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGridColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr COLORREF kCpuColour = RGB(0, 192, 192);
-constexpr COLORREF kDiskColour = RGB(192, 64, 64);
+constexpr COLORREF kDiskColour = RGB(64, 64, 192);  // 0xC04040
 
 // The legend's font: Tahoma, 16 pixels, a little heavier than normal.
 HFONT CreateLegendFont()
