@@ -3,23 +3,28 @@
 
 #include "Logvane.h"
 
-// What a source of messages gives the loop, as GetMessageW answers: a message, the request to
-// quit, or a failure (no message at all, nothing to dispatch).
+// What a source of messages gives the loop: a posted message, the request to quit, a failure (no
+// message at all, nothing to dispatch), or nothing posted after sent messages were served.
 enum class PopupFetch
 {
     Message,
     Quit,
-    Failed
+    Failed,
+    Served
 };
 using PopupMessageFetch = PopupFetch (*)(MSG& message);
 
-// The calling thread's next message.
+// The calling thread's next posted message. Messages other threads send are served while it waits,
+// and one of them may end the pop-up (destroy its window, or run a modal loop that does) with
+// nothing posted afterwards: then it comes back with Served, so the loop looks again at once
+// instead of waiting in GetMessageW for a message that may never come.
 inline PopupFetch FetchThreadMessage(MSG& message)
 {
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == -1)
+    if (MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_FAILED)
         return PopupFetch::Failed;
-    return got ? PopupFetch::Message : PopupFetch::Quit;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        return PopupFetch::Served;
+    return message.message == WM_QUIT ? PopupFetch::Quit : PopupFetch::Message;
 }
 
 // The message loop of a blocking pop-up: it serves every window of the calling thread until
@@ -44,6 +49,8 @@ bool RunPopupMessageLoop(Closed closed, PopupMessageFetch fetch = &FetchThreadMe
             failed = true;
             break;
         }
+        if (got == PopupFetch::Served)
+            continue;
         if (got == PopupFetch::Quit)
         {
             quitRequested = true;
