@@ -9,7 +9,9 @@
 
 #include <memory>
 
-// What a filled slot holds. The pop-up goes before the pin that keeps its code loaded.
+// What a filled slot holds. The pop-up goes before the pin that keeps its code loaded; a pop-up
+// busy with its own messages deletes itself once they are over, and its pin is then parked, given
+// back at the host's next call.
 struct LogonDetectNotice
 {
     std::unique_ptr<CModulePin> pin;
@@ -21,7 +23,8 @@ struct LogonDetectNotice
     ~LogonDetectNotice() { Clear(); }
     void Clear()
     {
-        popup.reset();
+        if (!CDialogTrayMessageLogonDetect::Delete(std::move(popup)) && pin)
+            pin->Park();
         pin.reset();
     }
 };

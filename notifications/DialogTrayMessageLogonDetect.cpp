@@ -23,6 +23,46 @@ CDialogTrayMessageLogonDetect::CDialogTrayMessageLogonDetect(XJNLogonDetectCallb
 
 CDialogTrayMessageLogonDetect::~CDialogTrayMessageLogonDetect() = default;
 
+bool CDialogTrayMessageLogonDetect::Delete(std::unique_ptr<CDialogTrayMessageLogonDetect> notice)
+{
+    if (!notice || !notice->Busy())
+        return true;
+    notice.release()->m_givenUp = true;
+    return false;
+}
+
+bool CDialogTrayMessageLogonDetect::ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                         LRESULT& result)
+{
+    if (message == WM_DESTROY)
+        m_destroying = true;
+    if (message == WM_NCDESTROY)
+        m_destroying = false;
+    // Left counted when a handler fails: a notice kept for good is better than one deleted under
+    // its own message.
+    ++m_messageDepth;
+    const bool handled =
+        CTrayNotification<CDialogTrayMessageLogonDetect>::ProcessWindowMessage(window, message, wParam, lParam, result);
+    --m_messageDepth;
+    // After WM_NCDESTROY the framework still releases the window through this object:
+    // OnFinalMessage is the place then.
+    if (message != WM_NCDESTROY)
+        DeleteIfGivenUpAndIdle();
+    return handled;
+}
+
+void CDialogTrayMessageLogonDetect::OnFinalMessage(HWND window)
+{
+    CTrayNotification<CDialogTrayMessageLogonDetect>::OnFinalMessage(window);
+    DeleteIfGivenUpAndIdle();
+}
+
+void CDialogTrayMessageLogonDetect::DeleteIfGivenUpAndIdle()
+{
+    if (m_givenUp && !Busy())
+        delete this;
+}
+
 LRESULT CDialogTrayMessageLogonDetect::Show(HWND parent)
 {
     LoadTexts();
@@ -41,6 +81,9 @@ void CDialogTrayMessageLogonDetect::LoadTexts()
 
 bool CDialogTrayMessageLogonDetect::Hide()
 {
+    // Already going: destroying it again would send its children their WM_DESTROY once more.
+    if (m_destroying)
+        return true;
     CTrayNotification<CDialogTrayMessageLogonDetect>::Hide();
     DestroyWindow();
     return true;

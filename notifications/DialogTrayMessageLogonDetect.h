@@ -7,6 +7,7 @@
 #include "notifications/TrayNotification.h"
 #include "res/resource.h"
 
+#include <memory>
 #include <string>
 
 // A timer the pop-up has always run; it has no effect and its ticks are swallowed.
@@ -25,6 +26,14 @@ public:
 
     CDialogTrayMessageLogonDetect(XJNLogonDetectCallback callback, DWORD context);
     ~CDialogTrayMessageLogonDetect() override;
+
+    // Deletes the notice now (true), or, while one of its own messages is on the stack or its window
+    // is being destroyed, once that is over (false): a handler reached from there (a host's,
+    // through a message sent while the engine disconnects) must not delete it under itself.
+    static bool Delete(std::unique_ptr<CDialogTrayMessageLogonDetect> notice);
+
+    // Counts the messages on the stack, and deletes a notice given up meanwhile after the last.
+    bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     // Creates the window and starts the slide-in; returns at once.
     LRESULT Show(HWND parent) override;
@@ -46,7 +55,12 @@ public:
     bool GetChoice() const { return m_choice; }
     const CJNUsageHistory& Graph() const { return m_graph; }
 
+protected:
+    void OnFinalMessage(HWND window) override;
+
 private:
+    bool Busy() const { return m_messageDepth > 0 || m_destroying; }
+    void DeleteIfGivenUpAndIdle();
     void LoadTexts();
     void InitButtons();
 
@@ -65,4 +79,7 @@ private:
     XJNLogonDetectCallback m_callback;
     DWORD m_context;
     bool m_choice = false;
+    int m_messageDepth = 0;
+    bool m_destroying = false;  // from WM_DESTROY to WM_NCDESTROY: the children go meanwhile
+    bool m_givenUp = false;     // Delete came while busy
 };
