@@ -4,6 +4,7 @@
 #include "lang/Language.h"
 #include "logvane/include/Logvane.h"
 #include "monitor/PerfMonListener.h"
+#include "winframe/AcquisitionFaults.h"
 
 using namespace usagehistory;
 
@@ -19,6 +20,8 @@ constexpr COLORREF kDiskColour = RGB(64, 64, 192);  // 0xC04040
 // The legend's font: Tahoma, 16 pixels, a little heavier than normal.
 HFONT CreateLegendFont()
 {
+    if (AcquisitionRefused())
+        return nullptr;
     return CreateFontW(16, 0, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 }

@@ -131,8 +131,9 @@ void CDialogTrayMessageLogonDetect::PrepareDialog()
 void CDialogTrayMessageLogonDetect::InitButtons()
 {
     PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    PreparePushButton(m_stopButton, m_hWnd, IDC_FIRST_BUTTON, m_stopCaption);
-    PreparePushButton(m_hideButton, m_hWnd, IDC_SECOND_BUTTON, m_hideCaption);
+    const bool first = PreparePushButton(m_stopButton, m_hWnd, IDC_FIRST_BUTTON, m_stopCaption);
+    const bool second = PreparePushButton(m_hideButton, m_hWnd, IDC_SECOND_BUTTON, m_hideCaption);
+    m_buttonsWhole = first && second;
 }
 
 HBRUSH CDialogTrayMessageLogonDetect::OnCtlColorStatic(HDC dc, HWND control)
@@ -152,4 +153,13 @@ LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
     Hide();
     CallHostKeepingLibrary(callback, context, choice);
     return 1;
+}
+
+const wchar_t* CDialogTrayMessageLogonDetect::MissingPart() const
+{
+    if (!m_buttonsWhole)
+        return L"a button's images";
+    if (!m_graph.IsComplete())
+        return L"the usage graph";
+    return CTrayNotification<CDialogTrayMessageLogonDetect>::MissingPart();
 }

@@ -43,6 +43,8 @@ public:
     LRESULT OnTimer(UINT_PTR id) override;
     // The title and the message.
     AlertTexts DescribeAlert() const override;
+    // Its buttons' images too.
+    const wchar_t* MissingPart() const override;
 
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void PrepareDialog() override;
@@ -66,6 +68,7 @@ private:
 
     CSkinButton m_stopButton;
     CSkinButton m_hideButton;
+    bool m_buttonsWhole = false;
     CSkinButton m_closeButton;
     HWND m_titleWindow = nullptr;
     HWND m_messageWindow = nullptr;
