@@ -1,29 +1,21 @@
 // The four exported calls.
 #include "XJNTrayNotifications.h"
 #include "app/CrashTestCheckpoint.h"
+#include "app/LogonDetectSlot.h"
 #include "app/ModuleObjects.h"
 #include "notifications/DialogTrayMessage.h"
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
-#include "notifications/DialogTrayMessageLogonDetect.h"
-#include "notifications/ModuleReference.h"
 #include "winframe/BoundaryGuard.h"
 
-#include <atomic>
 #include <memory>
 
 namespace {
-// The logon-detect slot: the live pop-up, the pin that keeps the library loaded while it exists
-// (a FreeLibrary on any thread then cannot pull the code from under its window), and the thread
-// that owns its window. Left as it is at process end, when nothing needs freeing.
-CDialogTrayMessageLogonDetect* g_logonDetect = nullptr;
-CModulePin* g_logonDetectPin = nullptr;
-std::atomic<DWORD> g_logonDetectThread{0};
-
 const wchar_t kSource[] = L".\\Exports";
 
-// A blocking pop-up whose window cannot be made, or whose window something else destroyed before
-// it had an answer, has none to give: the caller's value stays as it was.
-BOOL ReportNoAnswer(const wchar_t* message, unsigned line)
+// A call that cannot do what was asked says why and answers as a failure. A blocking pop-up whose
+// window cannot be made, or whose window something else destroyed before it had an answer, has
+// none to give: the caller's value stays as it was.
+BOOL ReportFailure(const wchar_t* message, unsigned line)
 {
     WriteTraceEx(TRACE_ERROR, message, kSource, line);
     return FALSE;
@@ -50,9 +42,9 @@ BOOL WINAPI ShowShutdownDialog(DWORD* choice)
     return CallGuarded(L"ShowShutdownDialog", FALSE, [choice]() -> BOOL {
         DialogTrayMessage dialog;
         if (!dialog.ShowModal())
-            return ReportNoAnswer(L"ShowShutdownDialog - the pop-up could not be shown, no answer", __LINE__);
+            return ReportFailure(L"ShowShutdownDialog - the pop-up could not be shown, no answer", __LINE__);
         if (!dialog.HasAnswer())
-            return ReportNoAnswer(L"ShowShutdownDialog - the pop-up went before it had an answer, no answer",
+            return ReportFailure(L"ShowShutdownDialog - the pop-up went before it had an answer, no answer",
                                   __LINE__);
         *choice = static_cast<DWORD>(dialog.GetResult());
         return TRUE;
@@ -64,18 +56,33 @@ BOOL WINAPI ShowLogonDetectDialog(XJNLogonDetectCallback callback, DWORD context
     if (Refused(L"ShowLogonDetectDialog - the library did not start, refused"))
         return FALSE;
     return CallGuarded(L"ShowLogonDetectDialog", FALSE, [callback, context]() -> BOOL {
-        if (g_logonDetectThread != 0)
+        LogonDetectNotice stale;  // a notice whose thread ended: its window went with the thread
+        const SlotClaim claim = ClaimLogonDetectSlot(stale);
+        stale.Clear();
+        if (claim == SlotClaim::Taken)
             return FALSE;
+        if (claim == SlotClaim::NoThreadHandle)
+            return ReportFailure(L"ShowLogonDetectDialog - the calling thread cannot be recorded, not shown",
+                                  __LINE__);
         SettleParkedReferences();
-        auto pin = std::make_unique<CModulePin>();
-        auto popup = std::make_unique<CDialogTrayMessageLogonDetect>(callback, context);
-        popup->Show(nullptr);
-        if (!popup->m_hWnd)
+        // Whatever fails from here gives the claim back.
+        struct ClaimGuard
+        {
+            bool filled = false;
+            ~ClaimGuard()
+            {
+                if (!filled)
+                    AbandonLogonDetectSlot();
+            }
+        } claimGuard;
+        LogonDetectNotice notice;
+        notice.pin = std::make_unique<CModulePin>();
+        notice.popup = std::make_unique<CDialogTrayMessageLogonDetect>(callback, context);
+        notice.popup->Show(nullptr);
+        if (!notice.popup->m_hWnd)
             return FALSE;  // no window: nothing is shown
-        g_logonDetectPin = pin.release();
-        g_logonDetect = popup.release();
-        g_logonDetectThread = GetCurrentThreadId();
-        return TRUE;
+        claimGuard.filled = FillLogonDetectSlot(notice);
+        return claimGuard.filled ? TRUE : FALSE;
     });
 }
 
@@ -85,24 +92,17 @@ void WINAPI HideLogonDetectDialog(void)
     if (Refused(L"HideLogonDetectDialog - the library did not start, refused"))
         return;
     CallGuarded(L"HideLogonDetectDialog", false, [] {
-        const DWORD owner = g_logonDetectThread;
-        if (owner != 0 && owner != GetCurrentThreadId())
+        LogonDetectNotice notice;
+        if (ReleaseLogonDetectSlot(notice) == SlotRelease::OtherThread)
         {
             WriteTraceEx(TRACE_ERROR,
                          L"HideLogonDetectDialog - called on a thread that does not own the pop-up, refused", kSource,
                          __LINE__);
             return false;
         }
-        if (owner != 0)
-        {
-            // The pop-up goes before the pin that keeps its code loaded.
-            std::unique_ptr<CModulePin> pin(g_logonDetectPin);
-            std::unique_ptr<CDialogTrayMessageLogonDetect> popup(g_logonDetect);
-            g_logonDetectPin = nullptr;
-            g_logonDetect = nullptr;
-            g_logonDetectThread = 0;
-            popup->Hide();
-        }
+        if (notice.popup)
+            notice.popup->Hide();
+        notice.Clear();
         SettleParkedReferences();
         return true;
     });
@@ -120,10 +120,10 @@ BOOL WINAPI ShowShutdownAfterTaskCompletionDialog(DWORD* choice)
         CDlgShutdownAfterTaskCompletion dialog;
         dialog.Show(nullptr);
         if (!dialog.WasShown())
-            return ReportNoAnswer(
+            return ReportFailure(
                 L"ShowShutdownAfterTaskCompletionDialog - the pop-up could not be shown, no answer", __LINE__);
         if (!dialog.HasAnswer())
-            return ReportNoAnswer(
+            return ReportFailure(
                 L"ShowShutdownAfterTaskCompletionDialog - the pop-up went before it had an answer, no answer",
                 __LINE__);
         *choice = dialog.GetResult() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "jnCommonGUI/NonSkinnable.h"
 #include "jnCommonGUI/SkinButtonTrace.h"
 #include "logvane/include/Logvane.h"
+#include "winframe/AcquisitionFaults.h"
 #include "winframe/ModuleInstance.h"
 #include "winframe/PaintWindow.h"
 #include "winframe/WindowText.h"
@@ -96,7 +97,7 @@ bool CSkinButton::SetBitmapStrip(HBITMAP strip, WORD width, WORD height, WORD bo
                                  BYTE resizeFlag)
 {
     PrepareForImages(width, height, border, focusInset, resizeFlag);
-    if (!strip || !m_hWnd)
+    if (!strip || !m_hWnd || AcquisitionRefused())
         return false;
     ScopedWindowDC screen(nullptr);
     if (!screen)
@@ -107,22 +108,26 @@ bool CSkinButton::SetBitmapStrip(HBITMAP strip, WORD width, WORD height, WORD bo
         return false;
     const int stripHeight = BitmapHeight(strip);
     ScopedSelection selectStrip(stripDC.Get(), strip);
+    bool complete = true;
     for (int i = 0; i < kButtonStateCount; ++i)
     {
         if (i * height + height > stripHeight)
             continue;
-        ScopedBitmap frame(CreateCompatibleBitmap(screen.Get(), width, height));
+        ScopedBitmap frame(AcquisitionRefused() ? nullptr : CreateCompatibleBitmap(screen.Get(), width, height));
         if (!frame)
+        {
+            complete = false;
             continue;
+        }
         {
             ScopedSelection selectFrame(frameDC.Get(), frame.Get());
             BitBlt(frameDC.Get(), 0, 0, width, height, stripDC.Get(), 0, i * height, SRCCOPY);
         }
-        BuildStateImage(i, frame.Get(), width, height, border, resizeFlag == 1);
+        complete = BuildStateImage(i, frame.Get(), width, height, border, resizeFlag == 1) && complete;
     }
     // A button disabled or focused before it had images shows them now.
     UpdateState(0, true, false);
-    return true;
+    return complete;
 }
 
 bool CSkinButton::SetBitmapStripResource(UINT id, WORD width, WORD height, WORD border, WORD focusInset,
@@ -193,29 +198,29 @@ void CSkinButton::FreeImages()
     m_clipRegion.Reset();
 }
 
-void CSkinButton::BuildStateImage(int index, HBITMAP frame, int frameWidth, int frameHeight, int border,
+bool CSkinButton::BuildStateImage(int index, HBITMAP frame, int frameWidth, int frameHeight, int border,
                                   bool noStretch)
 {
     // The frame may be the source image it replaces (a rebuild after resizing): copy it first.
-    ScopedBitmap copy(static_cast<HBITMAP>(CopyImage(frame, IMAGE_BITMAP, 0, 0, 0)));
+    ScopedBitmap copy(AcquisitionRefused() ? nullptr : static_cast<HBITMAP>(CopyImage(frame, IMAGE_BITMAP, 0, 0, 0)));
     if (!copy)
-        return;
+        return false;
     m_sourceImages[index] = std::move(copy);
 
     RECT client{};
     GetClientRect(m_hWnd, &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0)
-        return;
+        return false;
     {
         ScopedWindowDC windowDC(m_hWnd);
         if (!windowDC)
-            return;
-        ScopedBitmap image(CreateCompatibleBitmap(windowDC.Get(), width, height));
+            return false;
+        ScopedBitmap image(AcquisitionRefused() ? nullptr : CreateCompatibleBitmap(windowDC.Get(), width, height));
         ScopedMemoryDC sourceDC(windowDC.Get());
         ScopedMemoryDC imageDC(windowDC.Get());
         if (!image || !sourceDC || !imageDC)
-            return;
+            return false;
         {
             ScopedSelection selectSource(sourceDC.Get(), m_sourceImages[index].Get());
             ScopedSelection selectImage(imageDC.Get(), image.Get());
@@ -227,6 +232,7 @@ void CSkinButton::BuildStateImage(int index, HBITMAP frame, int frameWidth, int 
         m_stateImages[index] = std::move(image);
     }
     BuildWindowRegion();
+    return true;
 }
 
 // Cuts the window out of the Normal image: pixels of the colour key lie outside.

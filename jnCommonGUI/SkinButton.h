@@ -27,6 +27,7 @@ public:
     // Disabled, Focused; frames the strip is too short for stay without an image.
     // border: the fixed edge of each frame that is not stretched; resizeFlag 1 gives the window
     // the frame size and copies the frames unscaled. Drops the second text and an owned icon.
+    // False when an image of a frame the strip holds could not be made: the button is not whole.
     bool SetBitmapStrip(HBITMAP strip, WORD width, WORD height, WORD border, WORD focusInset, BYTE resizeFlag);
     bool SetBitmapStripResource(UINT id, WORD width, WORD height, WORD border, WORD focusInset, BYTE resizeFlag);
     // The same from separate bitmaps (any may be null); the button keeps copies of them.
@@ -78,7 +79,8 @@ private:
     void EndPress();
     void PrepareForImages(WORD width, WORD height, WORD border, WORD focusInset, BYTE resizeFlag);
     void FreeImages();
-    void BuildStateImage(int index, HBITMAP frame, int frameWidth, int frameHeight, int border, bool noStretch);
+    // False when the image could not be made.
+    bool BuildStateImage(int index, HBITMAP frame, int frameWidth, int frameHeight, int border, bool noStretch);
     bool BuildWindowRegion();
     void SendNotification(int code);
     void ReleaseIcon();

@@ -4,6 +4,7 @@
 #include "lang/Language.h"
 #include "logvane/include/Logvane.h"
 #include "monitor/PerfMonListener.h"
+#include "winframe/AcquisitionFaults.h"
 
 using namespace usagehistory;
 
@@ -14,11 +15,13 @@ constexpr wchar_t kLanguageSection[] = L"XJNTrayNotifications";
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGridColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr COLORREF kCpuColour = RGB(0, 192, 192);
-constexpr COLORREF kDiskColour = RGB(192, 64, 64);
+constexpr COLORREF kDiskColour = RGB(64, 64, 192);  // 0xC04040
 
 // The legend's font: Tahoma, 16 pixels, a little heavier than normal.
 HFONT CreateLegendFont()
 {
+    if (AcquisitionRefused())
+        return nullptr;
     return CreateFontW(16, 0, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 }

@@ -29,6 +29,8 @@ public:
     const usagehistory::GraphSettings& Settings() const { return m_settings; }
     // Lays the graph out again from the window's client rectangle and the settings.
     void RecalcLayout();
+    // Taken over and laid out with all it draws with: legend font, plot clip, legend swatches.
+    bool IsComplete() const;
     // The latest layout (empty before the window was taken over).
     const usagehistory::GraphLayout& Layout() const { return m_layout; }
 

@@ -2,6 +2,7 @@
 #include "monitor/UsageHistory.h"
 
 #include "logvane/include/Logvane.h"
+#include "winframe/AcquisitionFaults.h"
 #include "winframe/PaintWindow.h"
 
 using namespace usagehistory;
@@ -65,6 +66,11 @@ bool CCustomUsageHistoryCtrl::SubclassWindow(HWND window)
     return true;
 }
 
+bool CCustomUsageHistoryCtrl::IsComplete() const
+{
+    return m_hWnd && m_laidOut && m_plotClip && m_swatches && m_settings.fonts[0];
+}
+
 void CCustomUsageHistoryCtrl::SetDataSource(JNAPI::PerfMon::IPerfMonitor* monitor)
 {
     SyncObject hold(&m_lock);
@@ -92,7 +98,7 @@ void CCustomUsageHistoryCtrl::RecalcLayout()
         spaceHeight = MeasureText(screen.Get(), L" ").cy;
     }
     m_layout = ComputeLayout(m_settings, client, nameWidths, spaceHeight);
-    m_plotClip.Reset(CreateRectRgnIndirect(&m_layout.plot));
+    m_plotClip.Reset(AcquisitionRefused() ? nullptr : CreateRectRgnIndirect(&m_layout.plot));
     BuildSwatches();
     m_laidOut = true;
 }
@@ -102,7 +108,7 @@ void CCustomUsageHistoryCtrl::BuildSwatches()
     m_swatches.Reset();
     const int size = m_settings.swatchSize;
     const int count = static_cast<int>(m_settings.series.size());
-    m_swatches.Reset(ImageList_Create(size, size, ILC_COLOR24, count, 1));
+    m_swatches.Reset(AcquisitionRefused() ? nullptr : ImageList_Create(size, size, ILC_COLOR24, count, 1));
     ScopedWindowDC screen(nullptr);
     if (!m_swatches || !screen)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "jnCommonGUI/DialogScaler.h"
 #include "notifications/DialogPages.h"
+#include "winframe/AcquisitionFaults.h"
 #include "jnCommonGUI/NonSkinnable.h"
 #include "winframe/Dialog.h"
 #include "winframe/Owners.h"
@@ -20,7 +21,7 @@ template <class T>
 class CDialogBase : public CDialogImpl<T>
 {
 public:
-    CDialogBase() : m_background(CreateSolidBrush(0xFFFFFF)) {}
+    CDialogBase() : m_background(AcquisitionRefused() ? nullptr : CreateSolidBrush(0xFFFFFF)) {}
     ~CDialogBase() override { m_pages.clear(); }
 
     bool ProcessWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override

@@ -88,8 +88,9 @@ void DialogTrayMessage::InitStatics()
 
 void DialogTrayMessage::InitButtons()
 {
-    PreparePushButton(m_firstButton, m_hWnd, IDC_FIRST_BUTTON, m_firstCaption);
-    PreparePushButton(m_secondButton, m_hWnd, IDC_SECOND_BUTTON, m_secondCaption);
+    const bool first = PreparePushButton(m_firstButton, m_hWnd, IDC_FIRST_BUTTON, m_firstCaption);
+    const bool second = PreparePushButton(m_secondButton, m_hWnd, IDC_SECOND_BUTTON, m_secondCaption);
+    m_buttonsWhole = first && second;
 }
 
 HBRUSH DialogTrayMessage::OnCtlColorStatic(HDC dc, HWND control)
@@ -130,4 +131,11 @@ void DialogTrayMessage::OnWindowRelease(HWND window)
 {
     m_closed = 1;
     CTrayNotification<DialogTrayMessage>::OnWindowRelease(window);
+}
+
+const wchar_t* DialogTrayMessage::MissingPart() const
+{
+    if (!m_buttonsWhole)
+        return L"a button's images";
+    return CTrayNotification<DialogTrayMessage>::MissingPart();
 }

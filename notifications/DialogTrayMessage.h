@@ -34,6 +34,8 @@ public:
     void Close() override;
     // The title; the warning line and the explanation below it.
     AlertTexts DescribeAlert() const override;
+    // Its buttons' images too.
+    const wchar_t* MissingPart() const override;
 
 protected:
     void OnWindowRelease(HWND window) override;
@@ -45,6 +47,7 @@ private:
 
     CSkinButton m_firstButton;
     CSkinButton m_secondButton;
+    bool m_buttonsWhole = false;
     CHyperLinkIcon m_infoLink;
     HWND m_titleWindow = nullptr;
     HWND m_warningWindow = nullptr;

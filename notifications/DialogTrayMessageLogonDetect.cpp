@@ -23,6 +23,46 @@ CDialogTrayMessageLogonDetect::CDialogTrayMessageLogonDetect(XJNLogonDetectCallb
 
 CDialogTrayMessageLogonDetect::~CDialogTrayMessageLogonDetect() = default;
 
+bool CDialogTrayMessageLogonDetect::Delete(std::unique_ptr<CDialogTrayMessageLogonDetect> notice)
+{
+    if (!notice || !notice->Busy())
+        return true;
+    notice.release()->m_givenUp = true;
+    return false;
+}
+
+bool CDialogTrayMessageLogonDetect::ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                         LRESULT& result)
+{
+    if (message == WM_DESTROY)
+        m_destroying = true;
+    if (message == WM_NCDESTROY)
+        m_destroying = false;
+    // Left counted when a handler fails: a notice kept for good is better than one deleted under
+    // its own message.
+    ++m_messageDepth;
+    const bool handled =
+        CTrayNotification<CDialogTrayMessageLogonDetect>::ProcessWindowMessage(window, message, wParam, lParam, result);
+    --m_messageDepth;
+    // After WM_NCDESTROY the framework still releases the window through this object:
+    // OnFinalMessage is the place then.
+    if (message != WM_NCDESTROY)
+        DeleteIfGivenUpAndIdle();
+    return handled;
+}
+
+void CDialogTrayMessageLogonDetect::OnFinalMessage(HWND window)
+{
+    CTrayNotification<CDialogTrayMessageLogonDetect>::OnFinalMessage(window);
+    DeleteIfGivenUpAndIdle();
+}
+
+void CDialogTrayMessageLogonDetect::DeleteIfGivenUpAndIdle()
+{
+    if (m_givenUp && !Busy())
+        delete this;
+}
+
 LRESULT CDialogTrayMessageLogonDetect::Show(HWND parent)
 {
     LoadTexts();
@@ -41,6 +81,9 @@ void CDialogTrayMessageLogonDetect::LoadTexts()
 
 bool CDialogTrayMessageLogonDetect::Hide()
 {
+    // Already going: destroying it again would send its children their WM_DESTROY once more.
+    if (m_destroying)
+        return true;
     CTrayNotification<CDialogTrayMessageLogonDetect>::Hide();
     DestroyWindow();
     return true;
@@ -88,8 +131,9 @@ void CDialogTrayMessageLogonDetect::PrepareDialog()
 void CDialogTrayMessageLogonDetect::InitButtons()
 {
     PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    PreparePushButton(m_stopButton, m_hWnd, IDC_FIRST_BUTTON, m_stopCaption);
-    PreparePushButton(m_hideButton, m_hWnd, IDC_SECOND_BUTTON, m_hideCaption);
+    const bool first = PreparePushButton(m_stopButton, m_hWnd, IDC_FIRST_BUTTON, m_stopCaption);
+    const bool second = PreparePushButton(m_hideButton, m_hWnd, IDC_SECOND_BUTTON, m_hideCaption);
+    m_buttonsWhole = first && second;
 }
 
 HBRUSH CDialogTrayMessageLogonDetect::OnCtlColorStatic(HDC dc, HWND control)
@@ -109,4 +153,13 @@ LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
     Hide();
     CallHostKeepingLibrary(callback, context, choice);
     return 1;
+}
+
+const wchar_t* CDialogTrayMessageLogonDetect::MissingPart() const
+{
+    if (!m_buttonsWhole)
+        return L"a button's images";
+    if (!m_graph.IsComplete())
+        return L"the usage graph";
+    return CTrayNotification<CDialogTrayMessageLogonDetect>::MissingPart();
 }

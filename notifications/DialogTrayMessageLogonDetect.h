@@ -7,6 +7,7 @@
 #include "notifications/TrayNotification.h"
 #include "res/resource.h"
 
+#include <memory>
 #include <string>
 
 // A timer the pop-up has always run; it has no effect and its ticks are swallowed.
@@ -26,6 +27,14 @@ public:
     CDialogTrayMessageLogonDetect(XJNLogonDetectCallback callback, DWORD context);
     ~CDialogTrayMessageLogonDetect() override;
 
+    // Deletes the notice now (true), or, while one of its own messages is on the stack or its window
+    // is being destroyed, once that is over (false): a handler reached from there (a host's,
+    // through a message sent while the engine disconnects) must not delete it under itself.
+    static bool Delete(std::unique_ptr<CDialogTrayMessageLogonDetect> notice);
+
+    // Counts the messages on the stack, and deletes a notice given up meanwhile after the last.
+    bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
     // Creates the window and starts the slide-in; returns at once.
     LRESULT Show(HWND parent) override;
     // Destroys the window at once, without a slide-out; always reports success.
@@ -34,6 +43,8 @@ public:
     LRESULT OnTimer(UINT_PTR id) override;
     // The title and the message.
     AlertTexts DescribeAlert() const override;
+    // Its buttons' images too.
+    const wchar_t* MissingPart() const override;
 
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void PrepareDialog() override;
@@ -46,12 +57,18 @@ public:
     bool GetChoice() const { return m_choice; }
     const CJNUsageHistory& Graph() const { return m_graph; }
 
+protected:
+    void OnFinalMessage(HWND window) override;
+
 private:
+    bool Busy() const { return m_messageDepth > 0 || m_destroying; }
+    void DeleteIfGivenUpAndIdle();
     void LoadTexts();
     void InitButtons();
 
     CSkinButton m_stopButton;
     CSkinButton m_hideButton;
+    bool m_buttonsWhole = false;
     CSkinButton m_closeButton;
     HWND m_titleWindow = nullptr;
     HWND m_messageWindow = nullptr;
@@ -65,4 +82,7 @@ private:
     XJNLogonDetectCallback m_callback;
     DWORD m_context;
     bool m_choice = false;
+    int m_messageDepth = 0;
+    bool m_destroying = false;  // from WM_DESTROY to WM_NCDESTROY: the children go meanwhile
+    bool m_givenUp = false;     // Delete came while busy
 };

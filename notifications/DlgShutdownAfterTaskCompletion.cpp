@@ -6,8 +6,11 @@
 #include "notifications/PopupAnswers.h"
 #include "notifications/PopupControls.h"
 #include "notifications/PopupMessageLoop.h"
+#include "winframe/AcquisitionFaults.h"
 #include "winframe/BufferedPaint.h"
 #include "winframe/ModuleInstance.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,7 +22,7 @@ constexpr int kMarkFailedTraceLine = 125;
 } // namespace
 
 CDlgShutdownAfterTaskCompletion::CDlgShutdownAfterTaskCompletion()
-    : m_counterFont(CreateFontW(38, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    : m_counterFont(AcquisitionRefused() ? nullptr : CreateFontW(38, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial"))
 {
 }
@@ -83,8 +86,10 @@ void CDlgShutdownAfterTaskCompletion::PrepareDialog()
 {
     m_frames.clear();
     for (int i = 0; i < kFrameCount; ++i)
-        m_frames.emplace_back(static_cast<HICON>(
-            LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_COUNTDOWN_FIRST + i), IMAGE_ICON, 0, 0, 0)));
+        m_frames.emplace_back(AcquisitionRefused() ? nullptr
+                                                   : static_cast<HICON>(LoadImageW(
+                                                         ModuleInstance(), MAKEINTRESOURCEW(IDI_COUNTDOWN_FIRST + i),
+                                                         IMAGE_ICON, 0, 0, 0)));
     HWND place = GetDlgItem(m_hWnd, IDC_ANIMATION_PLACE);
     ShowWindow(place, SW_HIDE);
     m_frameIndex = 0;
@@ -106,8 +111,9 @@ void CDlgShutdownAfterTaskCompletion::InitStatics()
 void CDlgShutdownAfterTaskCompletion::InitButtons()
 {
     PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    PreparePushButton(m_okButton, m_hWnd, IDC_FIRST_BUTTON, m_okCaption);
-    PreparePushButton(m_cancelButton, m_hWnd, IDC_SECOND_BUTTON, m_cancelCaption);
+    const bool first = PreparePushButton(m_okButton, m_hWnd, IDC_FIRST_BUTTON, m_okCaption);
+    const bool second = PreparePushButton(m_cancelButton, m_hWnd, IDC_SECOND_BUTTON, m_cancelCaption);
+    m_buttonsWhole = first && second;
 }
 
 HBRUSH CDlgShutdownAfterTaskCompletion::OnCtlColorStatic(HDC dc, HWND control)
@@ -198,4 +204,16 @@ void CDlgShutdownAfterTaskCompletion::OnWindowRelease(HWND window)
 {
     m_quit = true;
     CTrayNotification<CDlgShutdownAfterTaskCompletion>::OnWindowRelease(window);
+}
+
+const wchar_t* CDlgShutdownAfterTaskCompletion::MissingPart() const
+{
+    if (!m_buttonsWhole)
+        return L"a button's images";
+    if (!m_counterFont)
+        return L"the counter's font";
+    if (m_frames.size() != static_cast<size_t>(kFrameCount) ||
+        std::any_of(m_frames.begin(), m_frames.end(), [](const ScopedIcon& frame) { return !frame; }))
+        return L"a frame of the animation";
+    return CTrayNotification<CDlgShutdownAfterTaskCompletion>::MissingPart();
 }

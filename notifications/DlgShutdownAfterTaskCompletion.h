@@ -42,6 +42,8 @@ public:
     LRESULT OnTimer(UINT_PTR id) override;
     // The title, the notice, and the seconds left as the value.
     AlertTexts DescribeAlert() const override;
+    // Its buttons' images too.
+    const wchar_t* MissingPart() const override;
 
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void PrepareDialog() override;
@@ -69,6 +71,7 @@ private:
 
     CSkinButton m_okButton;
     CSkinButton m_cancelButton;
+    bool m_buttonsWhole = false;
     CSkinButton m_closeButton;
     HWND m_mainTextWindow = nullptr;
     HWND m_subTextWindow = nullptr;

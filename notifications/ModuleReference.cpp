@@ -22,6 +22,12 @@ CModulePin::~CModulePin()
     --g_pins;
 }
 
+void CModulePin::Park()
+{
+    if (m_module.Release())
+        ++g_parked;
+}
+
 int CModulePin::Count()
 {
     return g_pins;

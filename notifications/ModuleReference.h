@@ -16,6 +16,10 @@ public:
     CModulePin(const CModulePin&) = delete;
     CModulePin& operator=(const CModulePin&) = delete;
 
+    // Hands its reference over to the parked ones (below), for a pin that must go while the
+    // library's code is still on the stack.
+    void Park();
+
     // How many pins live now.
     static int Count();
 

@@ -3,9 +3,11 @@
 #include "lang/Language.h"
 #include "notifications/GUIObjects.h"
 #include "res/resource.h"
+#include "winframe/AcquisitionFaults.h"
 
 std::wstring PopupText(const wchar_t* key)
 {
+    RefuseAllocationIfArmed();
     return Language::GetInstance()->GetString(key, L"XJNTrayNotifications");
 }
 
@@ -33,11 +35,20 @@ void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring&
     SetControlFont(captionLine.m_hWnd, gui.GetArial14Bold());
 }
 
-void PreparePushButton(CSkinButton& button, HWND dialog, int id, const std::wstring& caption)
+bool PreparePushButton(CSkinButton& button, HWND dialog, int id, const std::wstring& caption)
 {
-    button.SubclassWindow(GetDlgItem(dialog, id));
-    button.SetBitmapStrip(GUIObjects().GetButtonStrip(), 18, 21, 3, 2, 0);
+    const bool taken = button.SubclassWindow(GetDlgItem(dialog, id));
+    const bool skinned = button.SetBitmapStrip(GUIObjects().GetButtonStrip(), 18, 21, 3, 2, 0);
     SetWindowTextW(button.m_hWnd, caption.c_str());
+    return taken && skinned;
+}
+
+const wchar_t* MissingSharedFont()
+{
+    const CGUIObjects& gui = GUIObjects();
+    if (!gui.GetArial18Bold() || !gui.GetArial14Bold() || !gui.GetArial14())
+        return L"a shared font";
+    return nullptr;
 }
 
 void PrepareHiddenCloseButton(CSkinButton& button, HWND dialog)

@@ -23,8 +23,12 @@ void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring&
                      const std::wstring& caption, HWND& titleWindow, HWND& messageWindow, CScrollEdit& captionLine);
 
 // Takes over one of a pop-up's two push buttons (ids 1381, 1382) as a skin button drawn from the
-// shared button strip, and gives it its caption.
-void PreparePushButton(CSkinButton& button, HWND dialog, int id, const std::wstring& caption);
+// shared button strip, and gives it its caption. False when it is not whole (not taken over, or an
+// image of a state missing).
+bool PreparePushButton(CSkinButton& button, HWND dialog, int id, const std::wstring& caption);
+
+// "a shared font" when one of the fonts the pop-ups' texts use could not be made, else null.
+const wchar_t* MissingSharedFont();
 
 // Takes over the close button (1095) as a skin button of the close-button strip, puts it into the
 // top-right corner and hides it: its command still counts, but the pop-up never shows it.

@@ -1,8 +1,10 @@
 #pragma once
 #include "notifications/DialogBase.h"
 #include "notifications/PopupAccess.h"
+#include "notifications/PopupControls.h"
 #include "notifications/SlideGeometry.h"
 #include "notifications/TaskbarSearch.h"
+#include "winframe/AcquisitionFaults.h"
 #include "winframe/BufferedPaint.h"
 #include "winframe/PaintWindow.h"
 #include "winframe/Reflection.h"
@@ -76,6 +78,7 @@ public:
         HWND window = this->m_hWnd;
         SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) & ~WS_VISIBLE);
         SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+        m_initialised = true;
         return 0;
     }
 
@@ -89,6 +92,8 @@ public:
     // The window takes the region of the visible rectangle and owns it from then on.
     virtual BOOL ApplyRegion(BOOL redraw)
     {
+        if (AcquisitionRefused())
+            return FALSE;
         return HandRegionToWindow(this->m_hWnd, ScopedRegion(CreateRectRgnIndirect(&m_frame.visible)), redraw);
     }
 
@@ -129,7 +134,21 @@ public:
 
     virtual void Close() { this->DestroyWindow(); }
 
-    // Creates the window, places its first strip against the taskbar and starts the slide-in.
+    // What of the pop-up could not be made, or null when it is whole: every resource it draws
+    // with. Asked once, before the window is shown; a pop-up adds its own parts.
+    virtual const wchar_t* MissingPart() const
+    {
+        if (!m_initialised)
+            return L"the set-up of its controls";
+        if (!m_background)
+            return L"the background bitmap";
+        if (!this->BackgroundBrush())
+            return L"the background brush";
+        return MissingSharedFont();
+    }
+
+    // Creates the window, places its first strip against the taskbar and starts the slide-in. A
+    // pop-up that is not whole is not shown: its window goes again and WasShown() is false.
     virtual LRESULT Show(HWND parent)
     {
         if (this->m_hWnd)
@@ -137,6 +156,7 @@ public:
         m_fullyShown = false;
         m_slidingOut = false;
         m_answered = false;
+        m_initialised = false;
         m_shown = this->Create(parent, 0) != nullptr;
         if (!m_shown)
         {
@@ -153,7 +173,18 @@ public:
             m_slide.width = bitmap.bmWidth;
         }
         m_frame = InitialPlacement(m_slide);
-        ApplyRegion(FALSE);
+        const wchar_t* missing = MissingPart();
+        if (!missing && !ApplyRegion(FALSE))
+            missing = L"the window's region";
+        if (missing)
+        {
+            const std::wstring trace = std::wstring(L"CTrayNotification::Show - the pop-up is not whole, not shown: ") +
+                                       missing + L" could not be made";
+            WriteTraceEx(TRACE_ERROR, trace.c_str(), L".\\TrayNotification", __LINE__);
+            this->DestroyWindow();
+            m_shown = false;
+            return 0;
+        }
         SetWindowPos(this->m_hWnd, HWND_TOPMOST, m_frame.position.x, m_frame.position.y, m_slide.width, m_slide.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
         SetTimer(this->m_hWnd, kSlideInTimer, m_tickPeriod, nullptr);
@@ -175,6 +206,8 @@ public:
 
     void SetBackgroundBitmap(UINT id)
     {
+        if (AcquisitionRefused())
+            return m_background.Reset();
         m_background.Reset(static_cast<HBITMAP>(
             LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
     }
@@ -281,6 +314,7 @@ private:
     bool m_slidingOut = false;
     bool m_answered = false;
     bool m_shown = false;
+    bool m_initialised = false;  // its WM_INITDIALOG ran to the end
     UINT m_tickPeriod = 10;
     ScopedBitmap m_background;
     TaskbarProbes m_probes = SystemTaskbarProbes();

@@ -1,5 +1,6 @@
 #include "winframe/Dialog.h"
 
+#include "winframe/AcquisitionFaults.h"
 #include "winframe/BoundaryGuard.h"
 #include "winframe/ObjectBinding.h"
 
@@ -52,7 +53,7 @@ CDialogImplBase::~CDialogImplBase()
 template <class MakeWindow>
 HWND CDialogImplBase::CreateWith(MakeWindow makeWindow)
 {
-    if (m_hWnd)
+    if (m_hWnd || AcquisitionRefused())
         return nullptr;
     CDialogImplBase* outer = t_creating;
     t_creating = this;

@@ -3,10 +3,14 @@
 #include "ExportsTestSupport.h"
 #include "support/PopupAnswerer.h"
 #include "support/TraceCapture.h"
+#include "winframe/Owners.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -111,6 +115,102 @@ TEST_F(BlockingExports, TheCallingThreadKeepsServingItsWindows)
     EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 7u);
     DestroyWindow(hostWindow);
+}
+
+// A message-only window of the calling thread, as a host has them, that does to the pop-up what
+// another thread asks of it inside the message that thread sends.
+constexpr UINT kDestroyPopup = WM_APP + 40;       // DestroyWindow(popup)
+constexpr UINT kClosePopupModally = WM_APP + 41;  // WM_CLOSE to it, then a modal loop until it has gone
+
+class SentRequestHost
+{
+public:
+    SentRequestHost()
+        : m_window(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
+    {
+        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
+    }
+    ~SentRequestHost() { DestroyWindow(m_window); }
+    SentRequestHost(const SentRequestHost&) = delete;
+    SentRequestHost& operator=(const SentRequestHost&) = delete;
+    HWND Window() const { return m_window; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        HWND popup = reinterpret_cast<HWND>(wParam);
+        if (message == kDestroyPopup)
+        {
+            DestroyWindow(popup);
+            return 0;
+        }
+        if (message == kClosePopupModally)
+        {
+            PostMessageW(popup, WM_CLOSE, 0, 0);
+            MSG pending{};
+            while (IsWindow(popup) && GetMessageW(&pending, nullptr, 0, 0) > 0)
+            {
+                TranslateMessage(&pending);
+                DispatchMessageW(&pending);
+            }
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND m_window;
+};
+
+// The pop-up's window goes inside a message another thread sends to the host, and nothing is
+// posted to the thread afterwards: the call still ends at once, not at some later message.
+TEST_F(BlockingExports, APopupGoneInsideAMessageSentFromAnotherThreadEndsTheCallAtOnce)
+{
+    struct Case
+    {
+        const char* label;
+        TrayLibrary::ChoiceCall show;
+        UINT request;
+        BOOL expectedResult;
+        DWORD expectedChoice;
+    };
+    constexpr DWORD kUntouched = 0xC0FFEE;
+    const Case cases[] = {
+        {"warning destroyed", library.showShutdown, kDestroyPopup, FALSE, kUntouched},
+        {"after tasks destroyed", library.showAfterTasks, kDestroyPopup, FALSE, kUntouched},
+        {"warning closed in a modal loop", library.showShutdown, kClosePopupModally, TRUE, 1},
+        {"after tasks closed in a modal loop", library.showAfterTasks, kClosePopupModally, TRUE, 0},
+    };
+    constexpr ULONGLONG kAtOnceMs = 200;
+    constexpr DWORD kGiveUpMs = 5000;  // then a posted message wakes a loop that missed the window's end
+    const DWORD thread = GetCurrentThreadId();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        SentRequestHost host;
+        ASSERT_NE(host.Window(), nullptr);
+        ScopedKernelHandle returned(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        std::atomic<ULONGLONG> handledAt{0};
+        std::thread other([&] {
+            HWND popup = xjnhost::WaitForSettledPopup(thread, 20000);
+            if (!popup)
+                return;
+            SendMessageW(host.Window(), c.request, reinterpret_cast<WPARAM>(popup), 0);
+            handledAt = GetTickCount64();
+            if (WaitForSingleObject(returned.Get(), kGiveUpMs) == WAIT_TIMEOUT)
+                PostThreadMessageW(thread, WM_NULL, 0, 0);
+        });
+        DWORD choice = kUntouched;
+        const BOOL result = c.show(&choice);
+        const ULONGLONG returnedAt = GetTickCount64();
+        SetEvent(returned.Get());
+        other.join();
+        ASSERT_NE(handledAt.load(), 0u) << "the pop-up never came";
+        const ULONGLONG took = returnedAt - handledAt;
+        std::printf("%s: the call returned %llu ms after the window went\n", c.label, took);
+        EXPECT_LT(took, kAtOnceMs);
+        EXPECT_EQ(result, c.expectedResult);
+        EXPECT_EQ(choice, c.expectedChoice);
+    }
 }
 
 // While it exists no window can be made on this thread, as when the desktop heap is used up or

@@ -2,11 +2,14 @@
 // owning thread, the callback in both calling conventions.
 #include "ExportsTestSupport.h"
 #include "support/PopupAnswerer.h"
+#include "winframe/Owners.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -254,6 +257,98 @@ TEST(LogonDetectThreads, HidingFromAnotherThreadIsRefused)
 
     library.hideLogonDetect();
     EXPECT_EQ(library.showLogonDetect(&RecordingStdcallCallback, kContext), TRUE) << "hidden by its owner";
+}
+
+// The library loaded by this test alone, with its two logon-detect exports.
+struct LogonDetectLibrary
+{
+    LogonDetectLibrary() : module(LoadLibraryW(L"XJNTrayNotifications.dll"))
+    {
+        show = xjnhost::LibraryExport<TrayLibrary::ShowLogonDetectCall>(module, "ShowLogonDetectDialog");
+        hide = xjnhost::LibraryExport<TrayLibrary::HideLogonDetectCall>(module, "HideLogonDetectDialog");
+    }
+    bool Complete() const { return module && show && hide; }
+    void Free() { FreeLibrary(module); }
+
+    HMODULE module;
+    TrayLibrary::ShowLogonDetectCall show = nullptr;
+    TrayLibrary::HideLogonDetectCall hide = nullptr;
+};
+
+// Two threads let go at the same moment both ask for the notice: one gets it, the other is
+// refused, and once the owner has hidden it no notice is left and the library can unload.
+TEST(LogonDetectThreads, TwoThreadsAtOnceGetOneNotice)
+{
+    ASSERT_FALSE(LibraryLoaded());
+    LogonDetectLibrary library;
+    ASSERT_TRUE(library.Complete());
+    constexpr int kRounds = 50;
+    constexpr int kThreads = 2;
+    int roundsWithOne = 0;
+    int windowsLeft = 0;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        ScopedKernelHandle go(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        std::atomic<int> asked{0};
+        std::atomic<int> shown{0};
+        std::atomic<int> left{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&] {
+                WaitForSingleObject(go.Get(), INFINITE);
+                if (library.show(&RecordingStdcallCallback, kContext))
+                    ++shown;
+                ++asked;
+                while (asked < kThreads)
+                    Sleep(1);
+                library.hide();  // refused on the thread that has no notice
+                if (FindMarkedWindow(GetCurrentThreadId(), false))
+                    ++left;
+            });
+        SetEvent(go.Get());
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(shown.load(), 1) << "round " << round;
+        roundsWithOne += shown == 1;
+        windowsLeft += left;
+    }
+    std::printf("two threads at once: %d of %d rounds gave exactly one notice, %d windows left\n", roundsWithOne,
+                kRounds, windowsLeft);
+    EXPECT_EQ(windowsLeft, 0);
+    library.Free();
+    EXPECT_FALSE(LibraryLoaded());
+}
+
+// A thread that shows the notice and ends without hiding it takes its window along; the notice
+// it leaves is cleaned up at the next call, whichever it is, and the library can unload.
+TEST(LogonDetectThreads, ANoticeWhoseThreadEndedIsCleanedUpAtTheNextCall)
+{
+    enum Next { AShow, AHide };
+    struct Case
+    {
+        const char* label;
+        Next next;
+    };
+    const Case cases[] = {{"the next call shows", AShow}, {"the next call hides", AHide}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ASSERT_FALSE(LibraryLoaded());
+        LogonDetectLibrary library;
+        ASSERT_TRUE(library.Complete());
+        BOOL shownByThread = FALSE;
+        std::thread shower([&] { shownByThread = library.show(&RecordingStdcallCallback, kContext); });
+        shower.join();
+        ASSERT_EQ(shownByThread, TRUE);
+        if (c.next == AHide)
+            library.hide();
+        EXPECT_EQ(library.show(&RecordingStdcallCallback, kContext), TRUE) << "the slot is free again";
+        EXPECT_NE(FindMarkedWindow(GetCurrentThreadId(), false), nullptr);
+        library.hide();
+        EXPECT_EQ(FindMarkedWindow(GetCurrentThreadId(), false), nullptr);
+        library.Free();
+        EXPECT_FALSE(LibraryLoaded());
+    }
 }
 
 // A host that hides the notice and frees the library inside its callback: the call returns

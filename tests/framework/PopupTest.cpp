@@ -1,9 +1,12 @@
 #include "framework/TestPopup.h"
 #include "support/GdiCount.h"
 #include "support/MessagePump.h"
+#include "support/TraceCapture.h"
 #include "winframe/WindowSubclass.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -445,21 +448,22 @@ TEST(PopupWithoutItsResources, AMissingTemplateShowsNothing)
     EXPECT_FALSE(popup.Hide());
 }
 
-TEST(PopupWithoutItsResources, NoBackgroundMeansNothingToSlide)
+// Without its artwork a pop-up would be a window of no size whose display time still runs out:
+// it is not shown at all, its window goes again and the trace says what was missing.
+TEST(PopupWithoutItsResources, NoBackgroundShowsNothing)
 {
+    testsupport::TraceCapture traces;
     CBarePopup popup;
     popup.SetTaskbarProbes(TaskbarAt(kEdgeBottom));
-    popup.Show(nullptr);
-    ASSERT_NE(popup.m_hWnd, nullptr);
-    EXPECT_EQ(popup.BackgroundBitmap(), nullptr);
-    SendMessageW(popup.m_hWnd, WM_TIMER, kSlideInTimer, 0);
-    EXPECT_TRUE(popup.IsFullyShown());
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    SendMessageW(popup.m_hWnd, WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);  // paints without a background
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    EXPECT_TRUE(popup.Hide());
+    EXPECT_EQ(popup.Show(nullptr), 0);
+    EXPECT_EQ(popup.m_hWnd, nullptr);
+    EXPECT_FALSE(popup.WasShown());
+    EXPECT_FALSE(popup.Hide());
+    const auto messages = traces.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        std::wstring(L"CTrayNotification::Show - the pop-up is not whole, not shown: the background "
+                                     L"bitmap could not be made")),
+              messages.end());
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace graphtest {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGrid = RGB(0xF0, 0xF0, 0xF0);
 constexpr COLORREF kCpu = RGB(0, 192, 192);
-constexpr COLORREF kDisk = RGB(192, 64, 64);
+// The disk series: 0xC04040 as a COLORREF, a blue.
+constexpr COLORREF kDisk = 0xC04040;
 // The child's size with its border; taken over, its client is this size: a plot of 300 x 100.
 constexpr int kGraphWidth = 302, kGraphHeight = 102;
 

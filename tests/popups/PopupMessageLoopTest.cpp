@@ -70,7 +70,7 @@ TEST(PopupMessageLoop, ServesTheThreadsWindowsUntilThePopupHasClosed)
     for (int i = 0; i < 3; ++i)
         PostMessageW(popup.Window(), kCount, 0, 0);
     popup.CloseSoon();
-    RunPopupMessageLoop([&] { return popup.closed; });
+    EXPECT_TRUE(RunPopupMessageLoop([&] { return popup.closed; }));
     EXPECT_EQ(popup.counted, 3);
     WPARAM exitCode = 0;
     EXPECT_FALSE(TakeQuit(exitCode)) << "no request to quit came, none is made up";
@@ -104,6 +104,33 @@ TEST(PopupMessageLoop, AQuitRequestDuringThePopupReachesTheHostAfterwards)
         EXPECT_EQ(exitCode, c.exitCode);
         EXPECT_FALSE(TakeQuit(exitCode)) << "handed on once";
     }
+}
+
+// A source of messages whose retrieval fails, with a message for the stand-in left in the record
+// (what GetMessageW may leave there when it answers -1). After a few tries it closes the
+// stand-in, so that a loop that retries does not hang the test.
+constexpr int kFetchesBeforeClosing = 3;
+StandInPopup* g_failingTarget = nullptr;
+int g_failingFetches = 0;
+PopupFetch FailingFetch(MSG& message)
+{
+    if (++g_failingFetches == kFetchesBeforeClosing)
+        g_failingTarget->closed = true;
+    message = {};
+    message.hwnd = g_failingTarget->Window();
+    message.message = kCount;
+    return PopupFetch::Failed;
+}
+
+TEST(PopupMessageLoop, AFailedRetrievalDispatchesNothingAndEndsTheLoop)
+{
+    StandInPopup popup;
+    ASSERT_NE(popup.Window(), nullptr);
+    g_failingTarget = &popup;
+    g_failingFetches = 0;
+    EXPECT_FALSE(RunPopupMessageLoop([&] { return popup.closed; }, &FailingFetch));
+    EXPECT_EQ(popup.counted, 0) << "nothing was retrieved, nothing is dispatched";
+    EXPECT_EQ(g_failingFetches, 1) << "a retrieval that fails is not retried in a busy loop";
 }
 
 } // namespace

@@ -132,6 +132,8 @@ public:
     HRESULT STDMETHODCALLTYPE Unadvise(IAdviseListener* listener) override
     {
         Note(kMonitor, 11, listener != nullptr);
+        if (g_script.duringUnadvise)
+            g_script.duringUnadvise();
         if (g_script.keepListener)
             return listener == g_listener ? S_OK : E_INVALIDARG;
         if (!listener || InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&g_listener), nullptr,

@@ -43,6 +43,9 @@ struct Script
     int sampleCount;          // counter 0's history, oldest first; counter 1 has none
     ULONGLONG times[kMaxSamples];
     LONG values[kMaxSamples];
+    // Called at the start of Unadvise, as a sent message the engine serves while it waits there
+    // would reach a host's handler.
+    void(WINAPI* duringUnadvise)();
 };
 
 struct Call
