@@ -1,0 +1,142 @@
+// No text of a pop-up is cut or covered, in any language of the Language folder: each static text
+// and button caption measured in its control's own font against the control's client rectangle,
+// and no two visible controls overlapping. Runs at 96 DPI and again at 120 DPI (popups_120dpi).
+#include "popups/PopupTestSupport.h"
+#include "support/RegistrySandbox.h"
+#include "support/TextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace popuptest;
+using testsupport::FitProblem;
+
+const wchar_t kLanguageKey[] = L"Software\\Orvanta\\Orvanta Utilities\\Language";
+
+std::wstring ProgramFolder()
+{
+    wchar_t executable[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    const std::wstring path = executable;
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+// The names of the shipped language files, as the registry names them.
+std::vector<std::wstring> ShippedLanguages()
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found = {};
+    HANDLE search = FindFirstFileW((ProgramFolder() + L"Language\\*.lng").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        const std::wstring file = found.cFileName;
+        names.push_back(file.substr(0, file.size() - 4));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string out(text.size() * 3 + 1, '\0');
+    out.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                                       &out[0], static_cast<int>(out.size()), nullptr, nullptr)));
+    return out;
+}
+
+std::string Describe(const std::vector<FitProblem>& problems, const std::vector<testsupport::MeasuredControl>& all)
+{
+    std::string said;
+    for (const FitProblem& problem : problems)
+    {
+        std::wstring text;
+        for (const auto& control : all)
+            if (control.id == problem.id)
+                text = control.text;
+        said += "\n  control " + std::to_string(problem.id) + " \"" + Narrow(text) + "\": " + Narrow(problem.what);
+        if (problem.otherId)
+            said += " control " + std::to_string(problem.otherId);
+    }
+    return said;
+}
+
+// Shows a blocking pop-up, measures it when it is out and answers it.
+std::vector<testsupport::MeasuredControl> MeasureBlocking(TrayExports::ChoiceCall show)
+{
+    std::vector<testsupport::MeasuredControl> controls;
+    PopupWatch watch(WhenShown([&](HWND popup) {
+        DriveSlideIn(popup);
+        controls = testsupport::MeasureControls(popup);
+        AnswerAndDriveOut(popup, 1382);
+    }));
+    DWORD choice = 0;
+    show(&choice);
+    return controls;
+}
+
+std::vector<testsupport::MeasuredControl> MeasureLogonDetect(const TrayExports& library)
+{
+    std::vector<testsupport::MeasuredControl> controls;
+    if (library.showLogonDetect(nullptr, 0))
+    {
+        HWND popup = xjnhost::FindMarkedWindow(GetCurrentThreadId(), false);
+        DriveSlideIn(popup);
+        controls = testsupport::MeasureControls(popup);
+        library.hideLogonDetect();
+    }
+    return controls;
+}
+
+TEST(PopupTextFit, JudgesCutTextsAndOverlapsFromPlainData)
+{
+    testsupport::MeasuredControl fits{1, L"a", true, {0, 0, 50, 20}, {50, 20}, {50, 20}};
+    testsupport::MeasuredControl tooHigh{2, L"b", true, {0, 30, 50, 50}, {50, 20}, {40, 21}};
+    testsupport::MeasuredControl tooWide{3, L"c", true, {0, 60, 50, 80}, {50, 20}, {51, 10}};
+    testsupport::MeasuredControl graph{4, L"", false, {0, 49, 50, 55}, {50, 6}, {0, 0}};
+    const auto problems = testsupport::FitProblems({fits, tooHigh, tooWide, graph});
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].id, 2);
+    EXPECT_EQ(problems[0].otherId, 0);
+    EXPECT_EQ(problems[1].id, 2);
+    EXPECT_EQ(problems[1].otherId, 4);
+    EXPECT_EQ(problems[2].id, 3);
+    EXPECT_TRUE(testsupport::FitProblems({fits}).empty());
+}
+
+TEST(PopupTextFit, EveryShippedLanguageFitsEveryPopup)
+{
+    const std::vector<std::wstring> languages = ShippedLanguages();
+    ASSERT_GE(languages.size(), 10u) << "the Language folder beside the program";
+    for (const std::wstring& language : languages)
+    {
+        SCOPED_TRACE(Narrow(language));
+        testsupport::RegistryValueOverride user(HKEY_CURRENT_USER, kLanguageKey, L"default");
+        ASSERT_TRUE(user.SetString(language));
+        TrayExports library;
+        ASSERT_TRUE(library.Complete());
+        const struct
+        {
+            const char* popup;
+            std::vector<testsupport::MeasuredControl> controls;
+        } shown[] = {
+            {"shutdown warning", MeasureBlocking(library.showShutdown)},
+            {"shutdown after tasks", MeasureBlocking(library.showAfterTasks)},
+            {"logon detect", MeasureLogonDetect(library)},
+        };
+        for (const auto& popup : shown)
+        {
+            EXPECT_FALSE(popup.controls.empty()) << popup.popup << " was not measured";
+            const auto problems = testsupport::FitProblems(popup.controls);
+            EXPECT_TRUE(problems.empty()) << popup.popup << ":" << Describe(problems, popup.controls);
+        }
+    }
+}
+
+} // namespace
