@@ -43,30 +43,6 @@ std::vector<std::wstring> ShippedLanguages()
     return names;
 }
 
-std::string Narrow(const std::wstring& text)
-{
-    std::string out(text.size() * 3 + 1, '\0');
-    out.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                                       &out[0], static_cast<int>(out.size()), nullptr, nullptr)));
-    return out;
-}
-
-std::string Describe(const std::vector<FitProblem>& problems, const std::vector<testsupport::MeasuredControl>& all)
-{
-    std::string said;
-    for (const FitProblem& problem : problems)
-    {
-        std::wstring text;
-        for (const auto& control : all)
-            if (control.id == problem.id)
-                text = control.text;
-        said += "\n  control " + std::to_string(problem.id) + " \"" + Narrow(text) + "\": " + Narrow(problem.what);
-        if (problem.otherId)
-            said += " control " + std::to_string(problem.otherId);
-    }
-    return said;
-}
-
 // Shows a blocking pop-up, measures it when it is out and answers it.
 std::vector<testsupport::MeasuredControl> MeasureBlocking(TrayExports::ChoiceCall show)
 {
@@ -116,7 +92,7 @@ TEST(PopupTextFit, EveryShippedLanguageFitsEveryPopup)
     ASSERT_GE(languages.size(), 10u) << "the Language folder beside the program";
     for (const std::wstring& language : languages)
     {
-        SCOPED_TRACE(Narrow(language));
+        SCOPED_TRACE(testsupport::Narrow(language));
         testsupport::RegistryValueOverride user(HKEY_CURRENT_USER, kLanguageKey, L"default");
         ASSERT_TRUE(user.SetString(language));
         TrayExports library;
@@ -134,7 +110,7 @@ TEST(PopupTextFit, EveryShippedLanguageFitsEveryPopup)
         {
             EXPECT_FALSE(popup.controls.empty()) << popup.popup << " was not measured";
             const auto problems = testsupport::FitProblems(popup.controls);
-            EXPECT_TRUE(problems.empty()) << popup.popup << ":" << Describe(problems, popup.controls);
+            EXPECT_TRUE(problems.empty()) << popup.popup << ":" << testsupport::Describe(problems, popup.controls);
         }
     }
 }

@@ -105,4 +105,29 @@ inline std::vector<MeasuredControl> MeasureControls(HWND popup)
     return controls;
 }
 
+// The problems in words, with each control's text.
+inline std::string Narrow(const std::wstring& text)
+{
+    std::string out(text.size() * 3 + 1, '\0');
+    out.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                                       &out[0], static_cast<int>(out.size()), nullptr, nullptr)));
+    return out;
+}
+
+inline std::string Describe(const std::vector<FitProblem>& problems, const std::vector<MeasuredControl>& all)
+{
+    std::string said;
+    for (const FitProblem& problem : problems)
+    {
+        std::wstring text;
+        for (const auto& control : all)
+            if (control.id == problem.id)
+                text = control.text;
+        said += "\n  control " + std::to_string(problem.id) + " \"" + Narrow(text) + "\": " + Narrow(problem.what);
+        if (problem.otherId)
+            said += " control " + std::to_string(problem.otherId);
+    }
+    return said;
+}
+
 } // namespace testsupport

@@ -1,0 +1,188 @@
+// Texts much longer than English: the pop-ups make room instead of cutting them. The message takes
+// the space below it (the logon-detect graph starts lower and keeps at least half its height),
+// then one smaller font size, then ends in an ellipsis with the whole text in a tooltip; screen
+// readers always get the whole text.
+#include "accessibility/AccessTestSupport.h"
+#include "popups/PopupTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/RegistrySandbox.h"
+#include "support/TextFit.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace popuptest;
+
+const wchar_t kLanguageKey[] = L"Software\\Orvanta\\Orvanta Utilities\\Language";
+const std::string kEnglishMessage = "Please wait when your system completely starts. Please do not run any programs. ";
+const std::string kEnglishWarning = "There are incomplete tasks in execution queue. ";
+constexpr int kMessageFontHeight = 14;
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out.substr(0, out.size() - 1);
+}
+
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::wstring LanguageFolder()
+{
+    wchar_t executable[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, executable, MAX_PATH);
+    const std::wstring path = executable;
+    return path.substr(0, path.find_last_of(L'\\') + 1) + L"Language\\";
+}
+
+// The line of a key in a language file's bytes given another text.
+std::string WithText(std::string file, const std::string& key, const std::string& text)
+{
+    const size_t start = file.find("\n" + key + "=") + 1;
+    const size_t end = file.find("\r\n", start);
+    return file.replace(start, end - start, key + "=" + text);
+}
+
+// English with a longer message and warning, in use while the object lives.
+class LongLanguage
+{
+public:
+    LongLanguage(const std::wstring& name, const std::string& message, const std::string& warning)
+        : m_path(LanguageFolder() + name + L".lng"), m_user(HKEY_CURRENT_USER, kLanguageKey, L"default")
+    {
+        const std::string english = testsupport::ReadFileBytes(LanguageFolder() + L"English.lng");
+        testsupport::WriteFileBytes(m_path, WithText(WithText(english, "XJNS_LOGONDETECT_MESSAGE", message),
+                                                     "XJNS_SHUTDOWN_WARNING", warning));
+        m_user.SetString(name);
+    }
+    ~LongLanguage() { DeleteFileW(m_path.c_str()); }
+
+private:
+    std::wstring m_path;
+    testsupport::RegistryValueOverride m_user;
+};
+
+RECT PlaceOf(HWND popup, int id)
+{
+    RECT rect = {};
+    GetWindowRect(GetDlgItem(popup, id), &rect);
+    MapWindowPoints(nullptr, popup, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The text of the tooltip the pop-up owns, empty when it has none.
+std::wstring TooltipText(HWND popup, HWND tool)
+{
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip;
+         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+    {
+        if (GetWindow(tip, GW_OWNER) != popup)
+            continue;
+        wchar_t text[1024] = {};
+        TTTOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.hwnd = popup;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        info.lpszText = text;
+        SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
+        return text;
+    }
+    return L"";
+}
+
+// What the logon-detect notice showed of its message.
+struct MessageSeen
+{
+    std::vector<testsupport::MeasuredControl> controls;
+    std::vector<testsupport::FitProblem> problems;
+    std::wstring windowText;
+    std::wstring description;  // what a screen reader reads
+    std::wstring tooltip;
+    int fontHeight = 0;
+    RECT graph = {};
+};
+
+MessageSeen ShowLogonDetect()
+{
+    MessageSeen seen;
+    TrayExports library;
+    if (!library.Complete() || !library.showLogonDetect(nullptr, 0))
+        return seen;
+    HWND popup = xjnhost::FindMarkedWindow(GetCurrentThreadId(), false);
+    DriveSlideIn(popup);
+    HWND message = GetDlgItem(popup, 1384);
+    seen.controls = testsupport::MeasureControls(popup);
+    seen.problems = testsupport::FitProblems(seen.controls);
+    seen.windowText = WindowText(message);
+    seen.tooltip = TooltipText(popup, message);
+    seen.fontHeight = std::abs(FontOf(message).lfHeight);
+    seen.graph = PlaceOf(popup, 1014);
+    seen.description = accesstest::DescriptionOf(accesstest::AccessibleOf(popup).Get());
+    library.hideLogonDetect();
+    return seen;
+}
+
+// Where the graph lies when the message fits: English, in which it takes only free space.
+RECT GraphAsLaidOut()
+{
+    testsupport::RegistryValueOverride user(HKEY_CURRENT_USER, kLanguageKey, L"default");
+    user.SetString(L"English");
+    return ShowLogonDetect().graph;
+}
+
+TEST(PopupLongText, TwiceTheEnglishTakesTheRoomBelowAndStaysWhole)
+{
+    const RECT laidOut = GraphAsLaidOut();
+    const int graphHeight = laidOut.bottom - laidOut.top;
+    const std::string message = Repeated(kEnglishMessage, 2);
+    LongLanguage language(L"XJNLongTwice-" + std::to_wstring(GetCurrentProcessId()), message,
+                          Repeated(kEnglishWarning, 2));
+    const MessageSeen seen = ShowLogonDetect();
+    EXPECT_TRUE(seen.problems.empty()) << testsupport::Describe(seen.problems, seen.controls);
+    EXPECT_EQ(seen.windowText, Wide(message));
+    EXPECT_EQ(seen.description, Wide(message));
+    EXPECT_EQ(seen.fontHeight, kMessageFontHeight) << "room first, the smaller font only when that is not enough";
+    EXPECT_TRUE(seen.tooltip.empty());
+    EXPECT_GT(seen.graph.top, laidOut.top) << "the graph starts lower";
+    EXPECT_GE(seen.graph.bottom - seen.graph.top, graphHeight / 2) << "and keeps half its height";
+    EXPECT_EQ(seen.graph.bottom, laidOut.bottom) << "its bottom stays above the buttons";
+
+    std::vector<testsupport::MeasuredControl> warning;
+    PopupWatch watch(WhenShown([&](HWND popup) {
+        DriveSlideIn(popup);
+        warning = testsupport::MeasureControls(popup);
+        AnswerAndDriveOut(popup, 1382);
+    }));
+    TrayExports library;
+    DWORD choice = 0;
+    library.showShutdown(&choice);
+    EXPECT_FALSE(warning.empty());
+    EXPECT_TRUE(testsupport::FitProblems(warning).empty())
+        << "shutdown warning" << testsupport::Describe(testsupport::FitProblems(warning), warning);
+}
+
+TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
+{
+    const RECT laidOut = GraphAsLaidOut();
+    const std::string message = Repeated(kEnglishMessage, 6);
+    LongLanguage language(L"XJNLongSixfold-" + std::to_wstring(GetCurrentProcessId()), message, kEnglishWarning);
+    const MessageSeen seen = ShowLogonDetect();
+    EXPECT_TRUE(seen.problems.empty()) << testsupport::Describe(seen.problems, seen.controls);
+    EXPECT_LT(seen.fontHeight, kMessageFontHeight) << "one smaller size";
+    ASSERT_FALSE(seen.windowText.empty());
+    EXPECT_EQ(seen.windowText.back(), L'\u2026');
+    EXPECT_LT(seen.windowText.size(), message.size());
+    EXPECT_EQ(seen.tooltip, Wide(message));
+    EXPECT_EQ(seen.description, Wide(message));
+    EXPECT_EQ(seen.graph.bottom - seen.graph.top, (laidOut.bottom - laidOut.top + 1) / 2)
+        << "the graph gives all it can and keeps half its height";
+}
+
+} // namespace
