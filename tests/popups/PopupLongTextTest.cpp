@@ -6,7 +6,7 @@
 #include "popups/PopupTestSupport.h"
 #include "support/FileBytes.h"
 #include "support/RegistrySandbox.h"
-#include "support/TextFit.h"
+#include "PopupTextFit.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -100,8 +100,8 @@ std::wstring TooltipText(HWND popup, HWND tool)
 // What the logon-detect notice showed of its message.
 struct MessageSeen
 {
-    std::vector<testsupport::MeasuredControl> controls;
-    std::vector<testsupport::FitProblem> problems;
+    std::vector<xjnhost::MeasuredControl> controls;
+    std::vector<xjnhost::FitProblem> problems;
     std::wstring windowText;
     std::wstring description;  // what a screen reader reads
     std::wstring tooltip;
@@ -118,8 +118,8 @@ MessageSeen ShowLogonDetect()
     HWND popup = xjnhost::FindMarkedWindow(GetCurrentThreadId(), false);
     DriveSlideIn(popup);
     HWND message = GetDlgItem(popup, 1384);
-    seen.controls = testsupport::MeasureControls(popup);
-    seen.problems = testsupport::FitProblems(seen.controls);
+    seen.controls = xjnhost::MeasureControls(popup);
+    seen.problems = xjnhost::FitProblems(seen.controls);
     seen.windowText = WindowText(message);
     seen.tooltip = TooltipText(popup, message);
     seen.fontHeight = std::abs(FontOf(message).lfHeight);
@@ -145,7 +145,7 @@ TEST(PopupLongText, TwiceTheEnglishTakesTheRoomBelowAndStaysWhole)
     LongLanguage language(L"XJNLongTwice-" + std::to_wstring(GetCurrentProcessId()), message,
                           Repeated(kEnglishWarning, 2));
     const MessageSeen seen = ShowLogonDetect();
-    EXPECT_TRUE(seen.problems.empty()) << testsupport::Describe(seen.problems, seen.controls);
+    EXPECT_TRUE(seen.problems.empty()) << xjnhost::Describe(seen.problems, seen.controls);
     EXPECT_EQ(seen.windowText, Wide(message));
     EXPECT_EQ(seen.description, Wide(message));
     EXPECT_EQ(seen.fontHeight, kMessageFontHeight) << "room first, the smaller font only when that is not enough";
@@ -154,18 +154,18 @@ TEST(PopupLongText, TwiceTheEnglishTakesTheRoomBelowAndStaysWhole)
     EXPECT_GE(seen.graph.bottom - seen.graph.top, graphHeight / 2) << "and keeps half its height";
     EXPECT_EQ(seen.graph.bottom, laidOut.bottom) << "its bottom stays above the buttons";
 
-    std::vector<testsupport::MeasuredControl> warning;
+    std::vector<xjnhost::MeasuredControl> warning;
     PopupWatch watch(WhenShown([&](HWND popup) {
         DriveSlideIn(popup);
-        warning = testsupport::MeasureControls(popup);
+        warning = xjnhost::MeasureControls(popup);
         AnswerAndDriveOut(popup, 1382);
     }));
     TrayExports library;
     DWORD choice = 0;
     library.showShutdown(&choice);
     EXPECT_FALSE(warning.empty());
-    EXPECT_TRUE(testsupport::FitProblems(warning).empty())
-        << "shutdown warning" << testsupport::Describe(testsupport::FitProblems(warning), warning);
+    EXPECT_TRUE(xjnhost::FitProblems(warning).empty())
+        << "shutdown warning" << xjnhost::Describe(xjnhost::FitProblems(warning), warning);
 }
 
 TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
@@ -174,7 +174,7 @@ TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
     const std::string message = Repeated(kEnglishMessage, 6);
     LongLanguage language(L"XJNLongSixfold-" + std::to_wstring(GetCurrentProcessId()), message, kEnglishWarning);
     const MessageSeen seen = ShowLogonDetect();
-    EXPECT_TRUE(seen.problems.empty()) << testsupport::Describe(seen.problems, seen.controls);
+    EXPECT_TRUE(seen.problems.empty()) << xjnhost::Describe(seen.problems, seen.controls);
     EXPECT_LT(seen.fontHeight, kMessageFontHeight) << "one smaller size";
     ASSERT_FALSE(seen.windowText.empty());
     EXPECT_EQ(seen.windowText.back(), L'\u2026');

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace xjnhost {
 
 // One control of a pop-up as measured.
 struct MeasuredControl
@@ -130,4 +130,4 @@ inline std::string Describe(const std::vector<FitProblem>& problems, const std::
     return said;
 }
 
-} // namespace testsupport
+} // namespace xjnhost
