@@ -40,8 +40,8 @@ int NeededHeight(HWND control, HFONT font, const std::wstring& text, int width)
     return needed.bottom - needed.top;
 }
 
-// The top of the nearest shown control below the text that shares some of its columns, else the
-// dialog's bottom.
+// The top of the nearest control below the text that shares some of its columns, else the
+// dialog's bottom. Hidden ones count: a pop-up draws its countdown icon in a hidden one's place.
 int NextTopBelow(HWND dialog, HWND text, const RECT& textRect)
 {
     RECT client = {};
@@ -49,7 +49,7 @@ int NextTopBelow(HWND dialog, HWND text, const RECT& textRect)
     int nextTop = client.bottom;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
-        if (child == text || !(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE))
+        if (child == text)
             continue;
         const RECT rect = ChildRect(dialog, child);
         if (rect.top >= textRect.bottom && rect.left < textRect.right && rect.right > textRect.left &&

@@ -50,7 +50,7 @@ std::string WithText(std::string file, const std::string& key, const std::string
     return file.replace(start, end - start, key + "=" + text);
 }
 
-// English with a longer message and warning, in use while the object lives.
+// English with longer messages (logon detect, shutdown after tasks) and warning, in use while the object lives.
 class LongLanguage
 {
 public:
@@ -58,8 +58,9 @@ public:
         : m_path(LanguageFolder() + name + L".lng"), m_user(HKEY_CURRENT_USER, kLanguageKey, L"default")
     {
         const std::string english = testsupport::ReadFileBytes(LanguageFolder() + L"English.lng");
-        testsupport::WriteFileBytes(m_path, WithText(WithText(english, "XJNS_LOGONDETECT_MESSAGE", message),
-                                                     "XJNS_SHUTDOWN_WARNING", warning));
+        const std::string messages = WithText(WithText(english, "XJNS_LOGONDETECT_MESSAGE", message),
+                                              "XJNS_TRAY_SHUTDOWN_SUB_TEXT", message);
+        testsupport::WriteFileBytes(m_path, WithText(messages, "XJNS_SHUTDOWN_WARNING", warning));
         m_user.SetString(name);
     }
     ~LongLanguage() { DeleteFileW(m_path.c_str()); }
@@ -183,6 +184,27 @@ TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
     EXPECT_EQ(seen.description, Wide(message));
     EXPECT_EQ(seen.graph.bottom - seen.graph.top, (laidOut.bottom - laidOut.top + 1) / 2)
         << "the graph gives all it can and keeps half its height";
+
+    // The shutdown-after-tasks notice has no control to give room: its message stops above the
+    // countdown icon's place.
+    std::vector<xjnhost::MeasuredControl> afterTasks;
+    RECT messagePlace = {}, iconPlace = {};
+    std::wstring shown;
+    PopupWatch watch(WhenShown([&](HWND popup) {
+        DriveSlideIn(popup);
+        afterTasks = xjnhost::MeasureControls(popup);
+        messagePlace = PlaceOf(popup, 1384);
+        iconPlace = PlaceOf(popup, 1001);
+        shown = WindowText(GetDlgItem(popup, 1384));
+        AnswerAndDriveOut(popup, 1382);
+    }));
+    TrayExports library;
+    DWORD choice = 0;
+    library.showAfterTasks(&choice);
+    EXPECT_TRUE(xjnhost::FitProblems(afterTasks).empty()) << xjnhost::Describe(xjnhost::FitProblems(afterTasks), afterTasks);
+    EXPECT_LE(messagePlace.bottom, iconPlace.top);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), L'\u2026');
 }
 
 } // namespace
