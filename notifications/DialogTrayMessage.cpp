@@ -65,6 +65,7 @@ void DialogTrayMessage::InitStatics()
     m_titleWindow = GetDlgItem(m_hWnd, IDC_TITLE);
     SetWindowTextW(m_titleWindow, m_title.text.c_str());
     SetControlFont(m_titleWindow, gui.GetArial18Bold());
+    FitOneLineText(m_hWnd, m_titleWindow, gui.GetArial16Bold());
 
     m_warningWindow = GetDlgItem(m_hWnd, IDC_MESSAGE);
     SetWindowTextW(m_warningWindow, m_warning.text.c_str());

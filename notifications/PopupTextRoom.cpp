@@ -13,6 +13,7 @@ constexpr int kGivingKeepsDivisor = 2;
 constexpr wchar_t kEllipsis[] = L"\u2026";
 // Wide enough for the whole text in a few lines, narrow enough to stay beside the pop-up.
 constexpr int kTooltipWidth = 300;
+constexpr int kFitsNoHeight = 1 << 20;  // far beyond any pop-up
 
 RECT ChildRect(HWND dialog, HWND child)
 {
@@ -29,6 +30,8 @@ std::wstring TextOf(HWND window)
     return text;
 }
 
+// The height the text needs wrapped at the width; a word wider than that (DrawTextW does not break
+// it) makes the text fit no height.
 int NeededHeight(HWND control, HFONT font, const std::wstring& text, int width)
 {
     HDC dc = GetDC(control);
@@ -37,7 +40,7 @@ int NeededHeight(HWND control, HFONT font, const std::wstring& text, int width)
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
-    return needed.bottom - needed.top;
+    return needed.right - needed.left > width ? kFitsNoHeight : needed.bottom - needed.top;
 }
 
 // The top of the nearest control below the text that shares some of its columns, else the
@@ -129,4 +132,19 @@ void MakeRoomForText(HWND dialog, HWND text, HWND giving, HFONT smaller)
         EndInEllipsis(text, smaller, whole, width, plan.height);
         AddWholeTextTooltip(dialog, text, whole);
     }
+}
+
+void FitOneLineText(HWND dialog, HWND text, HFONT smaller)
+{
+    RECT client = {};
+    GetClientRect(text, &client);
+    const std::wstring whole = TextOf(text);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
+    if (NeededHeight(text, font, whole, client.right) <= client.bottom)
+        return;  // one line in the control's own font
+    SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(smaller), TRUE);
+    if (NeededHeight(text, smaller, whole, client.right) <= client.bottom)
+        return;
+    EndInEllipsis(text, smaller, whole, client.right, client.bottom);
+    AddWholeTextTooltip(dialog, text, whole);
 }

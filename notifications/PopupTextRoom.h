@@ -7,3 +7,7 @@
 // control's own, then an ellipsis with the whole text in a tooltip. The window text keeps the
 // whole text unless it ends in an ellipsis; screen readers get the pop-up's own copy of it.
 void MakeRoomForText(HWND dialog, HWND text, HWND giving, HFONT smaller);
+
+// A one-line text (a title): when it is wider than its control, the font `smaller`, and when even
+// that is too wide, an ellipsis at its end with the whole text in a tooltip.
+void FitOneLineText(HWND dialog, HWND text, HFONT smaller);

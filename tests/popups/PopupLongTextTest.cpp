@@ -8,7 +8,6 @@
 #include "support/RegistrySandbox.h"
 #include "PopupTextFit.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +22,7 @@ const wchar_t kLanguageKey[] = L"Software\\Orvanta\\Orvanta Utilities\\Language"
 const std::string kEnglishMessage = "Please wait when your system completely starts. Please do not run any programs. ";
 const std::string kEnglishWarning = "There are incomplete tasks in execution queue. ";
 constexpr int kMessageFontHeight = 14;
+constexpr int kTitleFontHeight = 18;
 
 std::string Repeated(const std::string& text, int times)
 {
@@ -50,17 +50,19 @@ std::string WithText(std::string file, const std::string& key, const std::string
     return file.replace(start, end - start, key + "=" + text);
 }
 
-// English with longer messages (logon detect, shutdown after tasks) and warning, in use while the object lives.
+// English with longer messages (logon detect, shutdown after tasks), warning and logon-detect title, in use while the object lives.
 class LongLanguage
 {
 public:
-    LongLanguage(const std::wstring& name, const std::string& message, const std::string& warning)
+    LongLanguage(const std::wstring& name, const std::string& message, const std::string& warning,
+                 const std::string& title = "Logon Detecting")
         : m_path(LanguageFolder() + name + L".lng"), m_user(HKEY_CURRENT_USER, kLanguageKey, L"default")
     {
         const std::string english = testsupport::ReadFileBytes(LanguageFolder() + L"English.lng");
         const std::string messages = WithText(WithText(english, "XJNS_LOGONDETECT_MESSAGE", message),
                                               "XJNS_TRAY_SHUTDOWN_SUB_TEXT", message);
-        testsupport::WriteFileBytes(m_path, WithText(messages, "XJNS_SHUTDOWN_WARNING", warning));
+        const std::string titles = WithText(messages, "XJNS_LOGONDETECT_TITLE", title);
+        testsupport::WriteFileBytes(m_path, WithText(titles, "XJNS_SHUTDOWN_WARNING", warning));
         m_user.SetString(name);
     }
     ~LongLanguage() { DeleteFileW(m_path.c_str()); }
@@ -78,26 +80,6 @@ RECT PlaceOf(HWND popup, int id)
     return rect;
 }
 
-// The text of the tooltip the pop-up owns, empty when it has none.
-std::wstring TooltipText(HWND popup, HWND tool)
-{
-    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip;
-         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
-    {
-        if (GetWindow(tip, GW_OWNER) != popup)
-            continue;
-        wchar_t text[1024] = {};
-        TTTOOLINFOW info = {};
-        info.cbSize = sizeof(info);
-        info.hwnd = popup;
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
-        info.lpszText = text;
-        SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
-        return text;
-    }
-    return L"";
-}
-
 // What the logon-detect notice showed of its message.
 struct MessageSeen
 {
@@ -107,6 +89,9 @@ struct MessageSeen
     std::wstring description;  // what a screen reader reads
     std::wstring tooltip;
     int fontHeight = 0;
+    std::wstring titleText;
+    std::wstring titleTooltip;
+    int titleFontHeight = 0;
     RECT graph = {};
 };
 
@@ -122,9 +107,13 @@ MessageSeen ShowLogonDetect()
     seen.controls = xjnhost::MeasureControls(popup);
     seen.problems = xjnhost::FitProblems(seen.controls);
     seen.windowText = WindowText(message);
-    seen.tooltip = TooltipText(popup, message);
+    seen.tooltip = WholeTextTooltip(popup, message);
     seen.fontHeight = std::abs(FontOf(message).lfHeight);
     seen.graph = PlaceOf(popup, 1014);
+    HWND title = GetDlgItem(popup, 1383);
+    seen.titleText = WindowText(title);
+    seen.titleTooltip = WholeTextTooltip(popup, title);
+    seen.titleFontHeight = std::abs(FontOf(title).lfHeight);
     seen.description = accesstest::DescriptionOf(accesstest::AccessibleOf(popup).Get());
     library.hideLogonDetect();
     return seen;
@@ -173,7 +162,9 @@ TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
 {
     const RECT laidOut = GraphAsLaidOut();
     const std::string message = Repeated(kEnglishMessage, 6);
-    LongLanguage language(L"XJNLongSixfold-" + std::to_wstring(GetCurrentProcessId()), message, kEnglishWarning);
+    const std::string title = "Logon Detecting for a long while";
+    LongLanguage language(L"XJNLongSixfold-" + std::to_wstring(GetCurrentProcessId()), message, kEnglishWarning,
+                          title);
     const MessageSeen seen = ShowLogonDetect();
     EXPECT_TRUE(seen.problems.empty()) << xjnhost::Describe(seen.problems, seen.controls);
     EXPECT_LT(seen.fontHeight, kMessageFontHeight) << "one smaller size";
@@ -182,6 +173,10 @@ TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
     EXPECT_LT(seen.windowText.size(), message.size());
     EXPECT_EQ(seen.tooltip, Wide(message));
     EXPECT_EQ(seen.description, Wide(message));
+    EXPECT_LT(seen.titleFontHeight, kTitleFontHeight) << "a title too wide: one smaller size";
+    ASSERT_FALSE(seen.titleText.empty());
+    EXPECT_EQ(seen.titleText.back(), L'\u2026') << "and then an ellipsis";
+    EXPECT_EQ(seen.titleTooltip, Wide(title));
     EXPECT_EQ(seen.graph.bottom - seen.graph.top, (laidOut.bottom - laidOut.top + 1) / 2)
         << "the graph gives all it can and keeps half its height";
 
