@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= 2
 
-.PHONY: all deps dist-deps build test dist demo bench clean native-deps native-build native-test fuzz
+.PHONY: all deps dist-deps build test dist demo gallery bench clean native-deps native-build native-test fuzz
 
 all: build
 
@@ -29,6 +29,10 @@ dist: dist-deps build
 
 demo: build
 	@bash scripts/run-demo.sh $(BUILD)
+
+# Every pop-up in every language of the Language folder, for translators: out/gallery/.
+gallery: build
+	@bash scripts/run-gallery.sh $(BUILD)
 
 bench: build
 	@bash scripts/run-bench.sh $(BUILD)

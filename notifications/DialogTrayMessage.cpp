@@ -5,6 +5,7 @@
 #include "notifications/PopupAnswers.h"
 #include "notifications/PopupControls.h"
 #include "notifications/PopupMessageLoop.h"
+#include "notifications/PopupTextRoom.h"
 #include "winframe/ModuleInstance.h"
 
 namespace {
@@ -64,10 +65,12 @@ void DialogTrayMessage::InitStatics()
     m_titleWindow = GetDlgItem(m_hWnd, IDC_TITLE);
     SetWindowTextW(m_titleWindow, m_title.text.c_str());
     SetControlFont(m_titleWindow, gui.GetArial18Bold());
+    FitOneLineText(m_hWnd, m_titleWindow, gui.GetArial16Bold());
 
     m_warningWindow = GetDlgItem(m_hWnd, IDC_MESSAGE);
     SetWindowTextW(m_warningWindow, m_warning.text.c_str());
     SetControlFont(m_warningWindow, gui.GetArial14Bold());
+    MakeRoomForText(m_hWnd, m_warningWindow, GetDlgItem(m_hWnd, IDC_SCROLL_TEXT), gui.GetArial13Bold());
 
     m_textBox.Attach(GetDlgItem(m_hWnd, IDC_SCROLL_TEXT));
     m_textBox.SetTextAndScrollBars(m_explanation.text.c_str());

@@ -1,9 +1,11 @@
 #include "notifications/DialogTrayMessageLogonDetect.h"
 
 #include "jnCommonGUI/NonSkinnable.h"
+#include "notifications/GUIObjects.h"
 #include "notifications/ModuleReference.h"
 #include "notifications/PopupAnswers.h"
 #include "notifications/PopupControls.h"
+#include "notifications/PopupTextRoom.h"
 #include "winframe/ModuleInstance.h"
 
 namespace {
@@ -116,6 +118,7 @@ LRESULT CDialogTrayMessageLogonDetect::OnInitDialog(WPARAM wParam, LPARAM lParam
     PrepareDialog();
     InitHeaderTexts(m_hWnd, m_title.text, m_message.text, m_caption.text, m_titleWindow, m_messageWindow,
                     m_captionLine);
+    MakeRoomForText(m_hWnd, m_messageWindow, m_graph.m_hWnd, GUIObjects().GetArial13Bold());
     InitButtons();
     SetBackgroundBitmap(IDB_POPUP_BACKGROUND);
     SetTimer(m_hWnd, kLogonDetectIdleTimer, kIdleTimerPeriodMs, nullptr);

@@ -3,9 +3,11 @@
 #include "jnCommonGUI/NonSkinnable.h"
 #include "jnCommonGUI/Imaging.h"
 #include "notifications/CountdownSteps.h"
+#include "notifications/GUIObjects.h"
 #include "notifications/PopupAnswers.h"
 #include "notifications/PopupControls.h"
 #include "notifications/PopupMessageLoop.h"
+#include "notifications/PopupTextRoom.h"
 #include "winframe/AcquisitionFaults.h"
 #include "winframe/BufferedPaint.h"
 #include "winframe/ModuleInstance.h"
@@ -106,6 +108,7 @@ void CDlgShutdownAfterTaskCompletion::InitStatics()
 {
     InitHeaderTexts(m_hWnd, m_mainText.text, m_subText.text, m_caption.text, m_mainTextWindow, m_subTextWindow,
                     m_captionLine);
+    MakeRoomForText(m_hWnd, m_subTextWindow, nullptr, GUIObjects().GetArial13Bold());
 }
 
 void CDlgShutdownAfterTaskCompletion::InitButtons()

@@ -21,7 +21,8 @@ HBITMAP LoadBitmapResource(int id)
 } // namespace
 
 CGUIObjects::CGUIObjects()
-    : m_arial14Bold(MakeFont(14, FW_BOLD, L"Arial")),
+    : m_arial13Bold(MakeFont(13, FW_BOLD, L"Arial")),
+      m_arial14Bold(MakeFont(14, FW_BOLD, L"Arial")),
       m_arial14(MakeFont(14, 0, L"Arial")),
       m_arial15Bold(MakeFont(15, FW_BOLD, L"Arial")),
       m_arial16Bold(MakeFont(16, FW_BOLD, L"Arial")),

@@ -12,6 +12,7 @@ public:
     CGUIObjects(const CGUIObjects&) = delete;
     CGUIObjects& operator=(const CGUIObjects&) = delete;
 
+    HFONT GetArial13Bold() const { return m_arial13Bold.Get(); }
     HFONT GetArial14Bold() const { return m_arial14Bold.Get(); }
     HFONT GetArial14() const { return m_arial14.Get(); }
     HFONT GetArial15Bold() const { return m_arial15Bold.Get(); }
@@ -32,6 +33,7 @@ public:
     COLORREF GetButtonTextColour(int stateIndex) const;
 
 private:
+    ScopedFont m_arial13Bold;  // a message's one smaller size when it needs more room than it has
     ScopedFont m_arial14Bold;
     ScopedFont m_arial14;
     ScopedFont m_arial15Bold;

@@ -2,6 +2,7 @@
 
 #include "lang/Language.h"
 #include "notifications/GUIObjects.h"
+#include "notifications/PopupTextRoom.h"
 #include "res/resource.h"
 #include "winframe/AcquisitionFaults.h"
 
@@ -28,6 +29,7 @@ void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring&
     const CGUIObjects& gui = GUIObjects();
     titleWindow = GetDlgItem(dialog, IDC_TITLE);
     SetStaticText(titleWindow, title, gui.GetArial18Bold());
+    FitOneLineText(dialog, titleWindow, gui.GetArial16Bold());
     messageWindow = GetDlgItem(dialog, IDC_MESSAGE);
     SetStaticText(messageWindow, message, gui.GetArial14Bold());
     captionLine.Attach(GetDlgItem(dialog, IDC_SCROLL_TEXT));

@@ -15,6 +15,9 @@ have xwd                        || need+=(x11-apps)
 # Wine has no Windows fonts; without a metric-compatible face every text falls back to a wider
 # one and the 96-DPI dialog units grow from 6 to 7 pixels, so the pop-up layouts overflow.
 dpkg -s fonts-liberation >/dev/null 2>&1 || need+=(fonts-liberation)
+# Chinese and Japanese texts need a face with their glyphs; the prefixes link the pop-ups' faces
+# to this one (scripts/wine-env.sh), as Windows links its own.
+dpkg -s fonts-wqy-microhei >/dev/null 2>&1 || need+=(fonts-wqy-microhei)
 # The stand-in `convert` some images ship cannot read xwd dumps; the real one can.
 convert -version 2>/dev/null | grep -q ImageMagick || need+=(imagemagick)
 if ! have wine || ! dpkg -s wine32:i386 >/dev/null 2>&1; then

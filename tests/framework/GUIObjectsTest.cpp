@@ -19,6 +19,7 @@ TEST(GUIObjects, FontsAreMadeAsTheirNamesSay)
     };
     const CGUIObjects& g = GUIObjects();
     const Case cases[] = {
+        {"Arial 13 bold", g.GetArial13Bold(), 13, FW_BOLD, L"Arial", false},
         {"Arial 14 bold", g.GetArial14Bold(), 14, FW_BOLD, L"Arial", false},
         {"Arial 14", g.GetArial14(), 14, 0, L"Arial", false},
         {"Arial 15 bold", g.GetArial15Bold(), 15, FW_BOLD, L"Arial", false},

@@ -128,7 +128,7 @@ Texts ReadTexts(HWND popup, const Texts& wanted)
 {
     Texts found;
     for (const auto& entry : wanted)
-        found[entry.first] = WindowText(GetDlgItem(popup, entry.first));
+        found[entry.first] = WholeText(popup, GetDlgItem(popup, entry.first));
     return found;
 }
 

@@ -36,7 +36,9 @@ const std::vector<ControlRow> kShutdownWarning = {
     {1382, {85, 140, 65, 18}, {128, 210, 226, 237}, true, false},
     {1347, {9, 119, 148, 11}, {14, 179, 236, 196}, false, false},
     {1383, {37, 25, 121, 14}, {56, 38, 238, 59}, true, false},
-    {1384, {8, 48, 149, 18}, {12, 72, 236, 99}, true, false},
+    // The warning's second line needs 28 pixels of the 27 laid out: it takes one of the two free
+    // pixels above the text box.
+    {1384, {8, 48, 149, 18}, {12, 72, 236, 100}, true, true},
     {1208, {8, 67, 149, 47}, {12, 101, 236, 172}, true, false},
     {1381, {12, 140, 65, 18}, {18, 210, 116, 237}, true, false},
     {1385, {5, 6, 121, 9}, {8, 9, 190, 23}, true, false},

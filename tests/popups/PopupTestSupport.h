@@ -5,6 +5,7 @@
 #include "XJNTrayNotifications.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -49,6 +50,36 @@ inline std::wstring WindowText(HWND window)
     wchar_t text[512] = {};
     GetWindowTextW(window, text, 512);
     return text;
+}
+
+// The whole text that a tooltip of the pop-up shows over a control whose text ends in an
+// ellipsis; empty when there is none.
+inline std::wstring WholeTextTooltip(HWND popup, HWND control)
+{
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip;
+         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+    {
+        if (GetWindow(tip, GW_OWNER) != popup)
+            continue;
+        wchar_t text[1024] = {};
+        TTTOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.hwnd = popup;
+        info.uId = reinterpret_cast<UINT_PTR>(control);
+        info.lpszText = text;
+        SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
+        if (text[0])
+            return text;
+    }
+    return L"";
+}
+
+// What the pop-up was given to show in a control: the tooltip's whole text when the control's
+// own ends in an ellipsis.
+inline std::wstring WholeText(HWND popup, HWND control)
+{
+    const std::wstring whole = WholeTextTooltip(popup, control);
+    return whole.empty() ? WindowText(control) : whole;
 }
 
 inline LOGFONTW FontOf(HWND control)
