@@ -4,6 +4,7 @@
 #include "app/CrashBlock.h"
 #include "app/CrashNames.h"
 #include "crash/CrashChild.h"
+#include "support/AddressSpaceTaken.h"
 #include "LibraryExport.h"
 #include "XJNTrayNotifications.h"
 
@@ -222,9 +223,7 @@ void CrashWithTheAddressSpaceFull(SIZE_T holesBelow)
 {
     HMODULE library = LoadTheLibrary();
     ASSERT_NE(library, nullptr);
-    for (SIZE_T size = 256 * 1024 * 1024; size >= holesBelow; size /= 2)
-        while (VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
-            ;  // kept till the process ends
+    new testsupport::AddressSpaceTaken(holesBelow);  // kept till the process ends
     DWORD choice = kUntouched;
     xjnhost::LibraryExport<ChoiceCall>(library, "ShowShutdownDialog")(&choice);
     ADD_FAILURE() << "no crash";

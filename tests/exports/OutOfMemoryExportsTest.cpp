@@ -3,6 +3,7 @@
 // allocation fails inside the library; the export answers 0, leaves the choice alone and says why
 // in the trace log instead of ending the process.
 #include "ExportsTestSupport.h"
+#include "support/AddressSpaceTaken.h"
 #include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/RegistrySandbox.h"
@@ -17,6 +18,8 @@
 
 namespace {
 
+using testsupport::AddressSpaceTaken;
+
 const char kChildVariable[] = "XJN_OUT_OF_MEMORY_CHILD";
 const wchar_t kLanguageName[] = L"XjnOutOfMemoryTest";
 // Larger than any hole left in the address space, smaller than the library's limit for a file.
@@ -30,32 +33,6 @@ enum ChildFinding : DWORD
     kWroteTheChoice = 2,
     kNoTraceLine = 4,
     kNothingTaken = 8,
-};
-
-// Reserves the free address space in blocks, largest first, down to the given size, so that no
-// block of that size can be had until it goes; the smaller holes keep the heap's everyday
-// allocations going.
-class AddressSpaceTaken
-{
-public:
-    explicit AddressSpaceTaken(SIZE_T smallest)
-    {
-        for (SIZE_T size = 256 * 1024 * 1024; size >= smallest; size /= 4)
-            while (void* taken = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
-                m_taken.push_back(taken);
-    }
-    ~AddressSpaceTaken()
-    {
-        for (void* taken : m_taken)
-            VirtualFree(taken, 0, MEM_RELEASE);
-    }
-    AddressSpaceTaken(const AddressSpaceTaken&) = delete;
-    AddressSpaceTaken& operator=(const AddressSpaceTaken&) = delete;
-
-    bool Any() const { return !m_taken.empty(); }
-
-private:
-    std::vector<void*> m_taken;
 };
 
 // Runs only in the child: loads the library, takes the address space, calls the export that

@@ -1,6 +1,7 @@
 // A careless host: it frees the library twice or on another thread, or loads it with its address
 // space nearly full. Nothing crashes, nothing aborts, the trace log keeps what it had.
 #include "LibraryExport.h"
+#include "support/AddressSpaceTaken.h"
 #include "support/FileBytes.h"
 #include "support/RegistrySandbox.h"
 #include "support/TempFolder.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testsupport::AddressSpaceTaken;
 using testsupport::ReadFileBytes;
 using testsupport::RegistryValueOverride;
 using testsupport::TempFolder;
@@ -58,28 +60,6 @@ TEST(HostMisuse, FreeingTwiceOrOnAnotherThreadHarmsNothing)
             FreeLibrary(again);
     }
 }
-
-// Reserves the free address space down to holes smaller than the given size while it lives.
-class AddressSpaceTaken
-{
-public:
-    explicit AddressSpaceTaken(SIZE_T smallest)
-    {
-        for (SIZE_T size = 256 * 1024 * 1024; size >= smallest; size /= 2)
-            while (void* taken = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
-                m_taken.push_back(taken);
-    }
-    ~AddressSpaceTaken()
-    {
-        for (void* taken : m_taken)
-            VirtualFree(taken, 0, MEM_RELEASE);
-    }
-    AddressSpaceTaken(const AddressSpaceTaken&) = delete;
-    AddressSpaceTaken& operator=(const AddressSpaceTaken&) = delete;
-
-private:
-    std::vector<void*> m_taken;
-};
 
 TEST(HostMisuse, ANearlyFullAddressSpaceLosesNothingOfTheTraceLog)
 {

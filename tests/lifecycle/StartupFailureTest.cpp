@@ -1,5 +1,6 @@
 // A start-up that cannot complete fails the load and leaves the host alive; the next load works.
 #include "LibraryExport.h"
+#include "support/AddressSpaceTaken.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 namespace {
 
+using testsupport::AddressSpaceTaken;
 const wchar_t kLibrary[] = L"XJNTrayNotifications.dll";
 // The tests' build of the library, whose start-up runs out of memory at a step it is told.
 const wchar_t kFaultyLibrary[] = L"XJNTrayNotificationsStartupFaults.dll";
@@ -50,28 +52,6 @@ TEST(StartupFailure, MemoryRunningOutAtAnyStepFailsTheLoad)
         ExpectWorkingLoad(kFaultyLibrary);
     }
 }
-
-// Reserves the free address space down to blocks of the given size while it lives.
-class AddressSpaceTaken
-{
-public:
-    explicit AddressSpaceTaken(SIZE_T smallest)
-    {
-        for (SIZE_T size = 256 * 1024 * 1024; size >= smallest; size /= 2)
-            while (void* taken = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
-                m_taken.push_back(taken);
-    }
-    ~AddressSpaceTaken()
-    {
-        for (void* taken : m_taken)
-            VirtualFree(taken, 0, MEM_RELEASE);
-    }
-    AddressSpaceTaken(const AddressSpaceTaken&) = delete;
-    AddressSpaceTaken& operator=(const AddressSpaceTaken&) = delete;
-
-private:
-    std::vector<void*> m_taken;
-};
 
 TEST(StartupFailure, AFullAddressSpaceFailsTheLoadAndTheNextLoadWorks)
 {

@@ -8,6 +8,7 @@
 #include "app/ModuleObjects.h"
 #include "res/resource.h"
 #include "support/GdiCount.h"
+#include "support/ProcessFigures.h"
 #include "support/ScreenPixels.h"
 #include "support/TraceCapture.h"
 #include "winframe/AcquisitionFaults.h"
@@ -107,16 +108,7 @@ Look LookOf(HWND popup)
 // heaps change with what Wine caches for windows and DCs).
 SIZE_T HeapBytesInUse()
 {
-    HANDLE heap = reinterpret_cast<HANDLE>(_get_heap_handle());
-    SIZE_T total = 0;
-    PROCESS_HEAP_ENTRY entry{};
-    if (!HeapLock(heap))
-        return 0;
-    while (HeapWalk(heap, &entry))
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-            total += entry.cbData;
-    HeapUnlock(heap);
-    return total;
+    return static_cast<SIZE_T>(testsupport::WalkHeap(reinterpret_cast<HANDLE>(_get_heap_handle())).busyBytes);
 }
 
 BOOL CALLBACK CountChild(HWND, LPARAM counted)

@@ -82,23 +82,40 @@ inline int ThreadCount()
     return count;
 }
 
-// Bytes in busy blocks of every heap of the process.
-inline long long HeapBytesInUse()
+// What a heap holds: bytes in busy blocks, and the address space it has reserved.
+struct HeapFigures
+{
+    long long busyBytes = 0;
+    long long regionBytes = 0;
+};
+
+inline HeapFigures WalkHeap(HANDLE heap)
+{
+    HeapFigures figures;
+    if (!HeapLock(heap))
+        return figures;
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+            figures.busyBytes += entry.cbData;
+        else if (entry.wFlags & PROCESS_HEAP_REGION)
+            figures.regionBytes += static_cast<long long>(entry.Region.dwCommittedSize) + entry.Region.dwUnCommittedSize;
+    HeapUnlock(heap);
+    return figures;
+}
+
+inline HeapFigures WalkHeaps()
 {
     HANDLE heaps[256];
     const DWORD count = GetProcessHeaps(256, heaps);
-    long long busy = 0;
+    HeapFigures figures;
     for (DWORD i = 0; i < count && i < 256; ++i)
     {
-        if (!HeapLock(heaps[i]))
-            continue;
-        PROCESS_HEAP_ENTRY entry{};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                busy += entry.cbData;
-        HeapUnlock(heaps[i]);
+        const HeapFigures one = WalkHeap(heaps[i]);
+        figures.busyBytes += one.busyBytes;
+        figures.regionBytes += one.regionBytes;
     }
-    return busy;
+    return figures;
 }
 
 struct AddressSpace
@@ -109,24 +126,6 @@ struct AddressSpace
     // under Wine) that say nothing about a leak of anything else.
     long long heapRegions = 0;
 };
-
-inline long long HeapRegionBytes()
-{
-    HANDLE heaps[256];
-    const DWORD count = GetProcessHeaps(256, heaps);
-    long long bytes = 0;
-    for (DWORD i = 0; i < count && i < 256; ++i)
-    {
-        if (!HeapLock(heaps[i]))
-            continue;
-        PROCESS_HEAP_ENTRY entry{};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_REGION)
-                bytes += static_cast<long long>(entry.Region.dwCommittedSize) + entry.Region.dwUnCommittedSize;
-        HeapUnlock(heaps[i]);
-    }
-    return bytes;
-}
 
 inline AddressSpace FreeAddressSpace()
 {
@@ -144,7 +143,7 @@ inline AddressSpace FreeAddressSpace()
         if (static_cast<BYTE*>(info.BaseAddress) + info.RegionSize < static_cast<BYTE*>(info.BaseAddress))
             break;
     }
-    space.heapRegions = HeapRegionBytes();
+    space.heapRegions = WalkHeaps().regionBytes;
     return space;
 }
 
@@ -193,7 +192,7 @@ struct ProcessFigures
         figures.space = FreeAddressSpace();
         figures.nextHandle = NextHandleValue();
         figures.threads = ThreadCount();
-        figures.heapBytes = HeapBytesInUse();
+        figures.heapBytes = WalkHeaps().busyBytes;
         figures.gdiObjects = LiveGdiObjects();
         figures.windows = ProcessWindows();
         figures.werReferences = ModuleReferences(L"wer.dll");
