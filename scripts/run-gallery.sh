@@ -6,7 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh"
 xjn_start_target "$0" "$@"
-xjn_make_prefix
+# Chinese and Japanese are seen only with the text faces linked to a CJK face.
+export WINEPREFIX="$XJN_BUILD/wineprefix-cjk"
+xjn_make_cjk_prefix
 gallery="$(dirname "$here")/out/gallery"
 rm -rf "$gallery"
 mkdir -p "$gallery"

@@ -10,23 +10,30 @@ xjn_make_prefix() {
     wineboot -i >/dev/null 2>&1 || true
     # A crashing test program must end, not wait on Wine's crash dialog until the time limit.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
-    xjn_link_cjk_font
     wineserver -w
   fi
 }
 
-# The faces the pop-ups and the dialog manager use, each linked to the CJK face that the install
-# step brings, as Windows links its own faces; without it Chinese and Japanese show empty boxes.
+# A prefix whose text faces are linked to the CJK face that the install step brings, as Windows
+# links its own faces; without it Chinese and Japanese show empty boxes. Only the gallery and the
+# checks of the Chinese and Japanese pop-ups use it: under Wine 8 a link changes the linked face's
+# metrics (taller lines, other dialog base units), which Windows does not, so the pop-ups' layout
+# is checked without links. Only the pop-ups' text faces are linked, not the templates' dialog font
+# (its base units place every control).
 XJN_CJK_LINK='wqy-microhei.ttc,WenQuanYi Micro Hei'
-XJN_LINKED_FACES=('Microsoft Sans Serif' 'Arial' 'Tahoma' 'MS Shell Dlg' 'MS Shell Dlg 2')
-xjn_link_cjk_font() {
-  local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-  local face
-  # One key for both registry views (measured: the 32-bit reg.exe reads what the 64-bit one wrote,
-  # and a 32-bit program follows the link written either way).
-  for face in "${XJN_LINKED_FACES[@]}"; do
-    wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "$XJN_CJK_LINK" /f >/dev/null 2>&1 || true
-  done
+XJN_LINKED_FACES=('Arial' 'Tahoma')
+xjn_make_cjk_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    xjn_make_prefix
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    local face
+    # One key for both registry views (measured: the 32-bit reg.exe reads what the 64-bit one
+    # wrote, and a 32-bit program follows the link written either way).
+    for face in "${XJN_LINKED_FACES[@]}"; do
+      wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "$XJN_CJK_LINK" /f >/dev/null 2>&1 || true
+    done
+    wineserver -w
+  fi
 }
 
 # The start of a make target's script, first thing in it: xjn_start_target "$0" "$@".

@@ -205,9 +205,10 @@ TEST_F(BlockingExports, APopupGoneInsideAMessageSentFromAnotherThreadEndsTheCall
         SetEvent(returned.Get());
         other.join();
         ASSERT_NE(handledAt.load(), 0u) << "the pop-up never came";
-        const ULONGLONG took = returnedAt - handledAt;
-        std::printf("%s: the call returned %llu ms after the window went\n", c.label, took);
-        EXPECT_LT(took, kAtOnceMs);
+        // The call may return before the sending thread has even noted its reply: below 0.
+        const long long took = static_cast<long long>(returnedAt) - static_cast<long long>(handledAt.load());
+        std::printf("%s: the call returned %lld ms after the window went\n", c.label, took);
+        EXPECT_LT(took, static_cast<long long>(kAtOnceMs));
         EXPECT_EQ(result, c.expectedResult);
         EXPECT_EQ(choice, c.expectedChoice);
     }
