@@ -18,10 +18,10 @@ xjn_make_prefix() {
 # links its own faces; without it Chinese and Japanese show empty boxes. Only the gallery and the
 # checks of the Chinese and Japanese pop-ups use it: under Wine 8 a link changes the linked face's
 # metrics (taller lines, other dialog base units), which Windows does not, so the pop-ups' layout
-# is checked without links. Only the pop-ups' text faces are linked, not the templates' dialog font
-# (its base units place every control).
+# is checked without links. Linked: the pop-ups' text faces and the templates' dialog font, in
+# which the buttons write their captions.
 XJN_CJK_LINK='wqy-microhei.ttc,WenQuanYi Micro Hei'
-XJN_LINKED_FACES=('Arial' 'Tahoma')
+XJN_LINKED_FACES=('Microsoft Sans Serif' 'Arial' 'Tahoma' 'MS Shell Dlg' 'MS Shell Dlg 2')
 xjn_make_cjk_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     xjn_make_prefix
