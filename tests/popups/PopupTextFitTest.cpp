@@ -1,6 +1,7 @@
 // No text of a pop-up is cut or covered, in any language of the Language folder: each static text
 // and button caption measured in its control's own font against the control's client rectangle,
 // and no two visible controls overlapping. Runs at 96 DPI and again at 120 DPI (popups_120dpi).
+#include "LanguageFiles.h"
 #include "popups/PopupTestSupport.h"
 #include "support/RegistrySandbox.h"
 #include "PopupTextFit.h"
@@ -17,31 +18,6 @@ using namespace popuptest;
 using xjnhost::FitProblem;
 
 const wchar_t kLanguageKey[] = L"Software\\Orvanta\\Orvanta Utilities\\Language";
-
-std::wstring ProgramFolder()
-{
-    wchar_t executable[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, executable, MAX_PATH);
-    const std::wstring path = executable;
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
-// The names of the shipped language files, as the registry names them.
-std::vector<std::wstring> ShippedLanguages()
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found = {};
-    HANDLE search = FindFirstFileW((ProgramFolder() + L"Language\\*.lng").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-    {
-        const std::wstring file = found.cFileName;
-        names.push_back(file.substr(0, file.size() - 4));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
 
 // Shows a blocking pop-up, measures it when it is out and answers it.
 std::vector<xjnhost::MeasuredControl> MeasureBlocking(TrayExports::ChoiceCall show)
@@ -88,7 +64,7 @@ TEST(PopupTextFit, JudgesCutTextsAndOverlapsFromPlainData)
 
 TEST(PopupTextFit, EveryShippedLanguageFitsEveryPopup)
 {
-    const std::vector<std::wstring> languages = ShippedLanguages();
+    const std::vector<std::wstring> languages = xjnhost::LanguagesBesideProgram();
     ASSERT_GE(languages.size(), 10u) << "the Language folder beside the program";
     for (const std::wstring& language : languages)
     {

@@ -3,6 +3,7 @@
 // and button caption the size it needs in its font against what it has, and every overlap.
 // Exit code 1 when any text is cut or any controls overlap.
 #include "PopupAutomation.h"
+#include "LanguageFiles.h"
 #include "PopupTextFit.h"
 #include "Screenshot.h"
 #include "XJNTrayNotifications.h"
@@ -19,30 +20,6 @@ constexpr DWORD kSettleTimeoutMs = 20000;  // a slow Wine start under emulation 
 constexpr WORD kDismissId = 1382;          // the second button: no pop-up does anything for it
 
 DWORD g_mainThread = 0;
-
-std::wstring ProgramFolder()
-{
-    wchar_t executable[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, executable, MAX_PATH);
-    const std::wstring path = executable;
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
-std::vector<std::wstring> Languages()
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found = {};
-    HANDLE search = FindFirstFileW((ProgramFolder() + L"Language\\*.lng").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-    {
-        const std::wstring file = found.cFileName;
-        names.push_back(file.substr(0, file.size() - 4));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
 
 bool SetLanguage(const std::wstring& name)
 {
@@ -121,7 +98,7 @@ int wmain(int argc, wchar_t** argv)
     if (!gdiplus.Started() || !report)
         return 2;
     bool allFit = true;
-    for (const std::wstring& language : Languages())
+    for (const std::wstring& language : xjnhost::LanguagesBesideProgram())
     {
         if (!SetLanguage(language))
             return 2;
