@@ -12,6 +12,8 @@ for target in LanguageText LanguageFileCheck DialogTemplate StoredTaskbarSetting
   work="$build/corpus/$target"
   mkdir -p "$work"
   cp -n "$root/fuzz/corpus/$target/"* "$work/" 2>/dev/null || true
+  # The shipped language files seed the language targets from where they are kept.
+  [[ $target == Language* ]] && cp "$root/lang/files/"*.lng "$work/"
   options=()
   # The language format is read line by line: a kilobyte holds every construct of it many times
   # over (the shipped files are 1 to 2 KB), and inputs kept that short run twice as often.
