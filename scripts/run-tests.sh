@@ -15,15 +15,17 @@ EOF
   cd "$here/.."
   exec make --no-print-directory native-test
 fi
-prefix="$WINEPREFIX" prefix120="$XJN_BUILD/wineprefix-120dpi" prefixcjk="$XJN_BUILD/wineprefix-cjk"
+prefix="$WINEPREFIX"
 if [ -z "${XJN_KEEP_PREFIX:-}" ]; then
-  for p in "$prefix" "$prefix120" "$prefixcjk"; do
+  for p in "$prefix" "$XJN_BUILD"/wineprefix-*; do
     WINEPREFIX="$p" wineserver -k 2>/dev/null || true
     rm -rf "$p"
   done
 fi
 xjn_make_prefix
-(export WINEPREFIX="$prefix120"; xjn_make_120dpi_prefix)
-(export WINEPREFIX="$prefixcjk"; xjn_make_cjk_prefix)
+# The prefixes of a kind of their own (scripts/wine-run-prepared.sh).
+for kind in 120dpi cjk cjk120dpi; do
+  (export WINEPREFIX="$XJN_BUILD/wineprefix-$kind"; "xjn_make_${kind}_prefix")
+done
 cd "$XJN_BUILD"
 XJN_ISOLATE=1 ctest --output-on-failure --timeout 600 -j "${XJN_TEST_JOBS:-3}" "${@:2}"

@@ -36,6 +36,14 @@ xjn_make_cjk_prefix() {
   fi
 }
 
+# The Chinese and Japanese prefix with its screen at 120 DPI.
+xjn_make_cjk120dpi_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    xjn_make_cjk_prefix
+    xjn_set_120dpi
+  fi
+}
+
 # The start of a make target's script, first thing in it: xjn_start_target "$0" "$@".
 # Re-runs the script under a private Xvfb when there is no X display; then XJN_BUILD is the
 # build folder (the script's first argument, default build) and WINEPREFIX its Wine prefix.
@@ -54,10 +62,14 @@ xjn_start_target() {
 xjn_make_120dpi_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     xjn_make_prefix
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
-    # The server takes the resolution when it starts: let this one end so the test's server reads it.
-    wineserver -w
+    xjn_set_120dpi
   fi
+}
+
+xjn_set_120dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+  # The server takes the resolution when it starts: let this one end so the test's server reads it.
+  wineserver -w
 }
 
 # True when the kernel refuses to start 32-bit programs (some virtual machines switch the i386

@@ -3,7 +3,7 @@
 #   wine-run-prepared.sh <kind> <program> [arguments]
 # runs one Windows program of <build>/bin in <build>/wineprefix-<kind>, made by wine-env.sh's
 # xjn_make_<kind>_prefix: 120dpi (the screen at 120 DPI, so that the 96-DPI layout code really
-# works) or cjk (text faces linked to a Chinese and Japanese face).
+# works), cjk (text faces linked to a Chinese and Japanese face) or cjk120dpi (both).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh"
