@@ -2,6 +2,8 @@
 // control's own font against the control's client rectangle, and the controls against each other.
 // The judging is plain functions over plain data; only the measuring touches windows.
 #pragma once
+#include "winframe/WindowText.h"
+
 #include <windows.h>
 
 #include <string>
@@ -60,13 +62,6 @@ inline std::wstring ClassOf(HWND window)
     return name;
 }
 
-inline std::wstring TextOf(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
 // The size the text needs in the control's font, wrapped at the control's client width.
 inline SIZE NeededSize(HWND control, const std::wstring& text, const RECT& client)
 {
@@ -89,7 +84,7 @@ inline std::vector<MeasuredControl> MeasureControls(HWND popup)
             continue;
         MeasuredControl control;
         control.id = GetDlgCtrlID(child);
-        control.text = TextOf(child);
+        control.text = WindowText(child);
         GetWindowRect(child, &control.place);
         MapWindowPoints(nullptr, popup, reinterpret_cast<POINT*>(&control.place), 2);
         RECT client = {};

@@ -1,6 +1,7 @@
 #include "notifications/PopupTextRoom.h"
 
 #include "notifications/TextRoom.h"
+#include "winframe/WindowText.h"
 
 #include <commctrl.h>
 
@@ -21,13 +22,6 @@ RECT ChildRect(HWND dialog, HWND child)
     GetWindowRect(child, &rect);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-std::wstring TextOf(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
 }
 
 // The height the text needs wrapped at the width; a word wider than that (DrawTextW does not break
@@ -104,7 +98,7 @@ void MakeRoomForText(HWND dialog, HWND text, HWND giving, HFONT smaller)
 {
     const RECT textRect = ChildRect(dialog, text);
     const int width = textRect.right - textRect.left;
-    const std::wstring whole = TextOf(text);
+    const std::wstring whole = WindowText(text);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
 
     TextRoomInput input;
@@ -138,7 +132,7 @@ void FitOneLineText(HWND dialog, HWND text, HFONT smaller)
 {
     RECT client = {};
     GetClientRect(text, &client);
-    const std::wstring whole = TextOf(text);
+    const std::wstring whole = WindowText(text);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
     if (NeededHeight(text, font, whole, client.right) <= client.bottom)
         return;  // one line in the control's own font

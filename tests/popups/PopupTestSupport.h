@@ -3,6 +3,7 @@
 #include "popups/PopupWatch.h"
 #include "LibraryExport.h"
 #include "XJNTrayNotifications.h"
+#include "winframe/WindowText.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -44,13 +45,6 @@ struct TrayExports
     ShowLogonDetectCall showLogonDetect = nullptr;
     HideLogonDetectCall hideLogonDetect = nullptr;
 };
-
-inline std::wstring WindowText(HWND window)
-{
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
-}
 
 // The whole text that a tooltip of the pop-up shows over a control whose text ends in an
 // ellipsis; empty when there is none.
