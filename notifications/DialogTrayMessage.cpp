@@ -91,9 +91,7 @@ void DialogTrayMessage::InitStatics()
 
 void DialogTrayMessage::InitButtons()
 {
-    const bool first = PreparePushButton(m_firstButton, m_hWnd, IDC_FIRST_BUTTON, m_firstCaption);
-    const bool second = PreparePushButton(m_secondButton, m_hWnd, IDC_SECOND_BUTTON, m_secondCaption);
-    m_buttonsWhole = first && second;
+    m_buttonsWhole = PreparePushButtons(m_firstButton, m_firstCaption, m_secondButton, m_secondCaption, m_hWnd);
 }
 
 HBRUSH DialogTrayMessage::OnCtlColorStatic(HDC dc, HWND control)
@@ -139,6 +137,6 @@ void DialogTrayMessage::OnWindowRelease(HWND window)
 const wchar_t* DialogTrayMessage::MissingPart() const
 {
     if (!m_buttonsWhole)
-        return L"a button's images";
+        return kMissingButtonImages;
     return CTrayNotification<DialogTrayMessage>::MissingPart();
 }

@@ -134,9 +134,7 @@ void CDialogTrayMessageLogonDetect::PrepareDialog()
 void CDialogTrayMessageLogonDetect::InitButtons()
 {
     PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    const bool first = PreparePushButton(m_stopButton, m_hWnd, IDC_FIRST_BUTTON, m_stopCaption);
-    const bool second = PreparePushButton(m_hideButton, m_hWnd, IDC_SECOND_BUTTON, m_hideCaption);
-    m_buttonsWhole = first && second;
+    m_buttonsWhole = PreparePushButtons(m_stopButton, m_stopCaption, m_hideButton, m_hideCaption, m_hWnd);
 }
 
 HBRUSH CDialogTrayMessageLogonDetect::OnCtlColorStatic(HDC dc, HWND control)
@@ -161,7 +159,7 @@ LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
 const wchar_t* CDialogTrayMessageLogonDetect::MissingPart() const
 {
     if (!m_buttonsWhole)
-        return L"a button's images";
+        return kMissingButtonImages;
     if (!m_graph.IsComplete())
         return L"the usage graph";
     return CTrayNotification<CDialogTrayMessageLogonDetect>::MissingPart();

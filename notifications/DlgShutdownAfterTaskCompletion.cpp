@@ -114,9 +114,7 @@ void CDlgShutdownAfterTaskCompletion::InitStatics()
 void CDlgShutdownAfterTaskCompletion::InitButtons()
 {
     PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    const bool first = PreparePushButton(m_okButton, m_hWnd, IDC_FIRST_BUTTON, m_okCaption);
-    const bool second = PreparePushButton(m_cancelButton, m_hWnd, IDC_SECOND_BUTTON, m_cancelCaption);
-    m_buttonsWhole = first && second;
+    m_buttonsWhole = PreparePushButtons(m_okButton, m_okCaption, m_cancelButton, m_cancelCaption, m_hWnd);
 }
 
 HBRUSH CDlgShutdownAfterTaskCompletion::OnCtlColorStatic(HDC dc, HWND control)
@@ -212,7 +210,7 @@ void CDlgShutdownAfterTaskCompletion::OnWindowRelease(HWND window)
 const wchar_t* CDlgShutdownAfterTaskCompletion::MissingPart() const
 {
     if (!m_buttonsWhole)
-        return L"a button's images";
+        return kMissingButtonImages;
     if (!m_counterFont)
         return L"the counter's font";
     if (m_frames.size() != static_cast<size_t>(kFrameCount) ||

@@ -37,12 +37,25 @@ void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring&
     SetControlFont(captionLine.m_hWnd, gui.GetArial14Bold());
 }
 
+namespace {
+
+// One of the two push buttons; false when it is not whole.
 bool PreparePushButton(CSkinButton& button, HWND dialog, int id, const std::wstring& caption)
 {
     const bool taken = button.SubclassWindow(GetDlgItem(dialog, id));
     const bool skinned = button.SetBitmapStrip(GUIObjects().GetButtonStrip(), 18, 21, 3, 2, 0);
     SetWindowTextW(button.m_hWnd, caption.c_str());
     return taken && skinned;
+}
+
+} // namespace
+
+bool PreparePushButtons(CSkinButton& first, const std::wstring& firstCaption, CSkinButton& second,
+                        const std::wstring& secondCaption, HWND dialog)
+{
+    const bool firstWhole = PreparePushButton(first, dialog, IDC_FIRST_BUTTON, firstCaption);
+    const bool secondWhole = PreparePushButton(second, dialog, IDC_SECOND_BUTTON, secondCaption);
+    return firstWhole && secondWhole;
 }
 
 const wchar_t* MissingSharedFont()

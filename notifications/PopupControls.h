@@ -22,10 +22,13 @@ void SetStaticText(HWND control, const std::wstring& text, HFONT font);
 void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring& message,
                      const std::wstring& caption, HWND& titleWindow, HWND& messageWindow, CScrollEdit& captionLine);
 
-// Takes over one of a pop-up's two push buttons (ids 1381, 1382) as a skin button drawn from the
-// shared button strip, and gives it its caption. False when it is not whole (not taken over, or an
-// image of a state missing).
-bool PreparePushButton(CSkinButton& button, HWND dialog, int id, const std::wstring& caption);
+// Takes over a pop-up's two push buttons, the first (1381) then the second (1382), as skin buttons
+// drawn from the shared button strip, and gives them their captions. False when either is not whole
+// (not taken over, or an image of a state missing): the pop-up then names kMissingButtonImages as
+// what it lacks.
+bool PreparePushButtons(CSkinButton& first, const std::wstring& firstCaption, CSkinButton& second,
+                        const std::wstring& secondCaption, HWND dialog);
+constexpr wchar_t kMissingButtonImages[] = L"a button's images";
 
 // "a shared font" when one of the fonts the pop-ups' texts use could not be made, else null.
 const wchar_t* MissingSharedFont();
