@@ -5,11 +5,11 @@
 #include "app/CrashNames.h"
 #include "crash/CrashChild.h"
 #include "support/AddressSpaceTaken.h"
+#include "support/ProcessFigures.h"
 #include "LibraryExport.h"
 #include "XJNTrayNotifications.h"
 
 #include <gtest/gtest.h>
-#include <tlhelp32.h>
 
 #include <cstdint>
 #include <cwchar>
@@ -91,20 +91,6 @@ std::wstring SectionName()
     return name;
 }
 
-size_t ThreadsOfThisProcess()
-{
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return 0;
-    size_t count = 0;
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-        count += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
-    CloseHandle(snapshot);
-    return count;
-}
-
 // The shared block as the process's handlers see it; false when there is no section.
 bool ReadBlock(CrashBlock& block)
 {
@@ -169,7 +155,7 @@ void SecondCopyOfTheHandler()
     CrashBlock before{};
     ASSERT_TRUE(ReadBlock(before));
     EXPECT_EQ(before.reportThread, nullptr);
-    const size_t threadsBefore = ThreadsOfThisProcess();
+    const int threadsBefore = testsupport::ThreadCount();
     HMODULE copy = LoadLibraryW(L"CrashHandlerCopy.dll");
     ASSERT_NE(copy, nullptr);
     auto ready = xjnhost::LibraryExport<CopyReadyCall>(copy, "CrashCopyHandlerReady");
@@ -182,7 +168,7 @@ void SecondCopyOfTheHandler()
     EXPECT_EQ(after.reportThread, nullptr);
     EXPECT_EQ(after.startEvent, nullptr);
     EXPECT_EQ(after.readyEvent, nullptr);
-    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+    EXPECT_EQ(testsupport::ThreadCount(), threadsBefore);
     if (!testing::Test::HasFailure())
         fault();
 }
