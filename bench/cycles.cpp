@@ -18,7 +18,6 @@ const int kPopupEvery = 10;
 
 bool Measure(int cycles, int popupEvery, bool figureLines)
 {
-    GetDesktopWindow();  // before the answerer's thread starts (see PopupAnswerer)
     testsupport::RunLoadFreeCycles(popupEvery, popupEvery);  // what a process makes once
     const auto before = testsupport::ProcessFigures::Now();
     const auto outcome = testsupport::RunLoadFreeCycles(cycles, popupEvery);
