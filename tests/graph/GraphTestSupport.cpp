@@ -9,11 +9,14 @@ namespace graphtest {
 
 GraphHost::GraphHost(int width, int height)
 {
-    m_top = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, width + 20,
-                            height + 20, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_top = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 100, 100, width + 20, height + 20, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
     m_child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, width, height, m_top,
                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(1014)), GetModuleHandleW(nullptr),
                               nullptr);
+    // Shown without activation: under an X server without a window manager, hiding an activated
+    // window waits two seconds for the manager that never answers, and no test here needs focus.
+    ShowWindow(m_top, SW_SHOWNOACTIVATE);
     testsupport::DispatchWaitingMessages();
 }
 
