@@ -10,6 +10,9 @@ xjn_make_prefix() {
     wineboot -i >/dev/null 2>&1 || true
     # A crashing test program must end, not wait on Wine's crash dialog until the time limit.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+    # No window manager runs on the tests' X servers: Wine would wait two seconds for one each time
+    # an activated window is hidden or destroyed. Unmanaged, the windows are Wine's alone.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     wineserver -w
   fi
 }
