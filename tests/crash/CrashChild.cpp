@@ -68,6 +68,9 @@ ChildRun RunCrashChild(const std::string& action, const std::wstring& tempFolder
         EnvironmentOverride temp(L"TEMP", tempFolder);
         EnvironmentOverride tmp(L"TMP", tempFolder);
         EnvironmentOverride what(kChildActionVariable, std::wstring(action.begin(), action.end()));
+        // The child runs one test of this program, which a sharded parent's shard must not filter away.
+        EnvironmentOverride oneShard(L"GTEST_TOTAL_SHARDS", L"1");
+        EnvironmentOverride firstShard(L"GTEST_SHARD_INDEX", L"0");
         run.startedAt = Now();
         run.started = CreateProcessW(program, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                                      &process) != FALSE;

@@ -10,8 +10,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <cstring>
+#include <map>
+#include <ostream>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -151,42 +152,55 @@ protected:
     CrashTestRegistry registry;
 };
 
-TEST_F(CrashReporting, ACrashEndsTheProcessWithOneDump)
+// One crash, one child: each case its own test, so that a sharded run spreads the dumps (a full
+// dump takes a while here) over several processes.
+struct DumpCase
 {
-    const struct
-    {
-        const char* label;
-        const char* action;
-        DWORD number;  // 0: crash test off
-        int crashType;
-        const FaultKind& fault;
-        CrashingThread thread;
-    } cases[] = {
-        {"checkpoint 26, type 0", "ShowShutdownDialog", 26, 0, kDivide, CrashingThread::Main},
-        {"checkpoint 26, type 2", "ShowShutdownDialog", 26, 2, kOverflow, CrashingThread::Main},
-        {"checkpoint 27, no type", "ShowShutdownAfterTaskCompletionDialog", 27, -1, kDivide, CrashingThread::Main},
-        {"checkpoint 27, type 2", "ShowShutdownAfterTaskCompletionDialog", 27, 2, kOverflow, CrashingThread::Main},
-        // In the entry point the report thread cannot run: the crashing thread reports.
-        {"checkpoint 25 in the entry point", "load", 25, 0, kDivide, CrashingThread::Main},
-        {"two threads at once", "two threads", 26, 0, kDivide, CrashingThread::NotMain},
-        {"the host's own filter after load", "host filter", 0, -1, kAccess, CrashingThread::Main},
-        {"in a second module with the handler", "second copy", 0, -1, kAccess, CrashingThread::Main},
-        {"loaded again after an unload", "reload", 26, 0, kDivide, CrashingThread::Main},
-    };
-    int index = 0;
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        registry.Set(kSwitchOn, c.number, c.crashType);
-        const std::wstring temp = TempFor("temp") + std::to_wstring(++index);
-        ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr));
-        const ChildRun run = Run(c.action, temp);
-        EXPECT_EQ(run.exitCode, kCrashExit) << run.output;
-        ExpectOneDump(temp, run, PlatformCode(c.fault, work.Path()), c.thread);
-        for (const std::wstring& dump : FilesIn(temp, L"*.dmp"))
-            DeleteFileW((temp + L"\\" + dump).c_str());  // a full dump is hundreds of MB here
-    }
+    const char* name;
+    const char* action;
+    DWORD number;  // 0: crash test off
+    int crashType;
+    FaultKind fault;
+    CrashingThread thread;
+};
+
+void PrintTo(const DumpCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
+
+const DumpCase kDumpCases[] = {
+    {"Checkpoint26Type0", "ShowShutdownDialog", 26, 0, kDivide, CrashingThread::Main},
+    {"Checkpoint26Type2", "ShowShutdownDialog", 26, 2, kOverflow, CrashingThread::Main},
+    {"Checkpoint27NoType", "ShowShutdownAfterTaskCompletionDialog", 27, -1, kDivide, CrashingThread::Main},
+    {"Checkpoint27Type2", "ShowShutdownAfterTaskCompletionDialog", 27, 2, kOverflow, CrashingThread::Main},
+    // In the entry point the report thread cannot run: the crashing thread reports.
+    {"Checkpoint25InTheEntryPoint", "load", 25, 0, kDivide, CrashingThread::Main},
+    {"TwoThreadsAtOnce", "two threads", 26, 0, kDivide, CrashingThread::NotMain},
+    {"TheHostsOwnFilterAfterLoad", "host filter", 0, -1, kAccess, CrashingThread::Main},
+    {"InASecondModuleWithTheHandler", "second copy", 0, -1, kAccess, CrashingThread::Main},
+    {"LoadedAgainAfterAnUnload", "reload", 26, 0, kDivide, CrashingThread::Main},
+};
+
+class CrashDump : public CrashReporting, public testing::WithParamInterface<DumpCase>
+{
+};
+
+TEST_P(CrashDump, EndsTheProcessWithOneDump)
+{
+    const DumpCase& c = GetParam();
+    registry.Set(kSwitchOn, c.number, c.crashType);
+    const std::wstring temp = TempFor("temp");
+    ASSERT_TRUE(CreateDirectoryW(temp.c_str(), nullptr));
+    const ChildRun run = Run(c.action, temp);
+    EXPECT_EQ(run.exitCode, kCrashExit) << run.output;
+    ExpectOneDump(temp, run, PlatformCode(c.fault, work.Path()), c.thread);
+    for (const std::wstring& dump : FilesIn(temp, L"*.dmp"))
+        DeleteFileW((temp + L"\\" + dump).c_str());  // a full dump is hundreds of MB here
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, CrashDump, testing::ValuesIn(kDumpCases),
+                         [](const testing::TestParamInfo<DumpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CrashReporting, NoCrashWhereTheTestIsNotOnForTheCall)
 {
