@@ -11,7 +11,7 @@ folder itself; the others in a folder named by their percentage (125, 150, 175, 
   spinner_00.ico ...  icons 213 to 235, 85 x 84, 32 bits, one image each
   info.ico            icons 238 and 343, 16 x 16 and 32 x 32, 32 bits
 Sizes at another scale are the 96-DPI ones times dpi / 96, rounded half up (per frame for the
-strips). artwork_sets.rc names every file with its resource id: the 96-DPI id plus the set's
+strips); there every bitmap has 24 bits and every icon image is PNG, to save room. artwork_sets.rc names every file with its resource id: the 96-DPI id plus the set's
 index times IDR_ARTWORK_SET_STEP (res/resource.h).
 """
 import os
@@ -50,14 +50,20 @@ def write_set(folder, s):
 
     def path(name):
         return os.path.join(folder, name)
-    write_bmp(path("background.bmp"), pictures.background(s), 32)
+    # The background and the button strip are opaque: their fourth byte, which the 96-DPI set has
+    # always carried, is left out of the larger sets.
+    opaque_bits = 32 if s.dpi == SET_DPIS[0] else 24
+    write_bmp(path("background.bmp"), pictures.background(s), opaque_bits)
     write_bmp(path("emblem.bmp"), pictures.emblem_panel(s), 24)
     write_bmp(path("close_strip.bmp"), pictures.close_strip(s), 24)
-    write_bmp(path("button_strip.bmp"), pictures.button_strip(s), 32)
+    write_bmp(path("button_strip.bmp"), pictures.button_strip(s), opaque_bits)
     write_bmp(path("separator.bmp"), pictures.separator(s), 24)
+    # The larger sets' icons are PNG images, a tenth of the room: the system reads them since
+    # Windows Vista, which the library needs anyway (its crash reports go through its error reporting).
+    png = s.dpi != SET_DPIS[0]
     for i in range(layout.SPINNER_FRAMES):
-        write_ico(path(spinner_name(i)), [pictures.spinner_frame(s, i)])
-    write_ico(path("info.ico"), [pictures.info_icon(s.px(16)), pictures.info_icon(s.px(32))])
+        write_ico(path(spinner_name(i)), [pictures.spinner_frame(s, i)], png)
+    write_ico(path("info.ico"), [pictures.info_icon(s.px(16)), pictures.info_icon(s.px(32))], png)
 
 
 def resource_lines(set_index, s):
