@@ -2,7 +2,6 @@
 
 #include "jnCommonGUI/ArgbBitmap.h"
 #include "jnCommonGUI/ArtworkChoice.h"
-#include "jnCommonGUI/Imaging.h"
 #include "res/resource.h"
 #include "winframe/ModuleInstance.h"
 #include "winframe/Owners.h"
@@ -42,16 +41,38 @@ LPCWSTR SetResource(UINT id, int set)
     return MAKEINTRESOURCEW(id + set * IDR_ARTWORK_SET_STEP);
 }
 
+// The first bytes of a 96-DPI resource; false when it is shorter.
+bool ResourceStart(UINT id, LPCWSTR type, void* start, DWORD length)
+{
+    const HRSRC found = FindResourceW(ModuleInstance(), MAKEINTRESOURCEW(id), type);
+    const void* bytes = found ? LockResource(LoadResource(ModuleInstance(), found)) : nullptr;
+    if (!bytes || SizeofResource(ModuleInstance(), found) < length)
+        return false;
+    std::memcpy(start, bytes, length);
+    return true;
+}
+
 // The 96-DPI bitmap's size, from its resource's header.
 bool BaseBitmapSize(UINT id, SIZE& size)
 {
-    const HRSRC found = FindResourceW(ModuleInstance(), MAKEINTRESOURCEW(id), RT_BITMAP);
-    const void* bytes = found ? LockResource(LoadResource(ModuleInstance(), found)) : nullptr;
     BITMAPINFOHEADER header{};
-    if (!bytes || SizeofResource(ModuleInstance(), found) < sizeof header)
+    if (!ResourceStart(id, RT_BITMAP, &header, sizeof header))
         return false;
-    std::memcpy(&header, bytes, sizeof header);
     size = {header.biWidth, header.biHeight < 0 ? -header.biHeight : header.biHeight};
+    return true;
+}
+
+// The 96-DPI icon's size: its first image's, from the group's directory (a directory of three
+// words, then an entry per image starting with its width and height in a byte each, 0 for 256).
+bool BaseIconSize(UINT id, SIZE& size)
+{
+    constexpr DWORD kDirectoryBytes = 6;
+    BYTE start[kDirectoryBytes + 2] = {};
+    if (!ResourceStart(id, RT_GROUP_ICON, start, sizeof start))
+        return false;
+    constexpr int kByteEdge = 256;
+    size = {start[kDirectoryBytes] ? start[kDirectoryBytes] : kByteEdge,
+            start[kDirectoryBytes + 1] ? start[kDirectoryBytes + 1] : kByteEdge};
     return true;
 }
 
@@ -95,15 +116,10 @@ HICON MakeArgbIcon(const ArgbPicture& picture)
 
 HICON ResampledIcon(UINT id, int size96, const ArtworkChoice& choice, UINT dpi)
 {
-    SIZE target{ArtworkEdge(size96, dpi), ArtworkEdge(size96, dpi)};
-    if (size96 == 0)
-    {
-        const ScopedIcon base(LoadIconImage(MAKEINTRESOURCEW(id), 0));
-        SIZE own{};
-        if (!GetIconSize(base.Get(), own))
-            return nullptr;
-        target = {ArtworkEdge(own.cx, dpi), ArtworkEdge(own.cy, dpi)};
-    }
+    SIZE base{size96, size96};
+    if (size96 == 0 && !BaseIconSize(id, base))
+        return nullptr;
+    const SIZE target{ArtworkEdge(base.cx, dpi), ArtworkEdge(base.cy, dpi)};
     const ScopedIcon source(LoadIconImage(SetResource(id, choice.set), ArtworkEdge(size96, kArtworkSetDpis[choice.set])));
     ICONINFO info{};
     if (!source || !GetIconInfo(source.Get(), &info))

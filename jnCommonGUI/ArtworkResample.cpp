@@ -35,7 +35,7 @@ int Channel(std::uint32_t pixel, int shift)
 
 std::uint32_t Byte(double value, int shift)
 {
-    return static_cast<std::uint32_t>(std::lround(std::min(std::max(value, 0.0), 255.0))) << shift;
+    return static_cast<std::uint32_t>(std::min(std::max(value, 0.0), 255.0) + 0.5) << shift;
 }
 
 // The four source pixels around one destination pixel, with their weights.
@@ -88,12 +88,15 @@ void ResampleFrame(const ArgbPicture& source, int top, int sourceHeight, ArgbPic
                    int frameHeight, ResampleKind kind)
 {
     auto at = [&](int x, int y) { return source.pixels[static_cast<size_t>(top + y) * source.width + x]; };
+    std::vector<Tap> columns(static_cast<size_t>(out.width));
+    for (int x = 0; x < out.width; ++x)
+        columns[x] = TapFor(x, out.width, source.width);
     for (int y = 0; y < frameHeight; ++y)
     {
         const Tap row = TapFor(y, frameHeight, sourceHeight);
         for (int x = 0; x < out.width; ++x)
         {
-            const Tap column = TapFor(x, out.width, source.width);
+            const Tap& column = columns[x];
             const Neighbourhood n = {
                 {at(column.low, row.low), at(column.high, row.low), at(column.low, row.high), at(column.high, row.high)},
                 {(1 - column.weight) * (1 - row.weight), column.weight * (1 - row.weight),
