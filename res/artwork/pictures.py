@@ -52,7 +52,7 @@ def _button_frame(s, style, focused=False):
     and rounded (s.px(3)); the corner radius is that border, so everything that must keep its
     shape lies in it."""
     w, h = s.px(layout.BUTTON_FRAME[0]), s.px(layout.BUTTON_FRAME[1])
-    radius, inset = s.px(layout.BUTTON_GRID_BORDER), s(1)
+    radius, inset = s.px(layout.BUTTON_GRID_BORDER), s.line     # a whole-pixel outline stays crisp
     c = Canvas(w, h, (0, 0, 0, 0))
     c.fill(rounded_rect(0, 0, w, h, radius), style["border"])
     face = rounded_rect(inset, inset, w - inset, h - inset, radius - inset)
@@ -66,7 +66,7 @@ def _button_frame(s, style, focused=False):
 
 
 def _ring_band(w, h, radius, inset):
-    """The band one (scaled) pixel inside the outline: the focused button's inner glow."""
+    """The band one outline width inside the outline: the focused button's inner glow."""
     outer = rounded_rect(inset, inset, w - inset, h - inset, radius - inset)[0]
     inner = rounded_rect(2 * inset, 2 * inset, w - 2 * inset, h - 2 * inset, radius - 1.5 * inset)[0]
     return (lambda x, y: max(outer(x, y), -inner(x, y))), (inset, inset, w - inset, h - inset)
