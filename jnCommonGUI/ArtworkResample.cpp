@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr std::uint32_t kColour = 0x00FFFFFF;
+constexpr double kPerByte = 1.0 / 255.0;  // a byte's value as a fraction
 
 // Where a destination pixel's centre falls between two source pixels.
 struct Tap
@@ -51,7 +52,7 @@ std::uint32_t BlendAlpha(const Neighbourhood& n)
     double alpha = 0.0, red = 0.0, green = 0.0, blue = 0.0;
     for (int i = 0; i < 4; ++i)
     {
-        const double a = n.weights[i] * Channel(n.pixels[i], 24) / 255.0;
+        const double a = n.weights[i] * Channel(n.pixels[i], 24) * kPerByte;
         alpha += a;
         red += a * Channel(n.pixels[i], 16);
         green += a * Channel(n.pixels[i], 8);
@@ -59,7 +60,8 @@ std::uint32_t BlendAlpha(const Neighbourhood& n)
     }
     if (alpha <= 0.0)
         return 0;
-    return Byte(alpha * 255.0, 24) | Byte(red / alpha, 16) | Byte(green / alpha, 8) | Byte(blue / alpha, 0);
+    const double straight = 1.0 / alpha;
+    return Byte(alpha * 255.0, 24) | Byte(red * straight, 16) | Byte(green * straight, 8) | Byte(blue * straight, 0);
 }
 
 std::uint32_t BlendKeyed(const Neighbourhood& n)
