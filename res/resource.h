@@ -31,5 +31,10 @@
 #define IDI_INFO                    238
 #define IDI_INFO_SMALL              343
 
+// The same artwork drawn for larger display scales. Set n (1 to 4: 120, 144, 168 and 192 DPI,
+// that is 125 to 200 %) holds each picture above at its id plus n times this step. Fixed: the
+// library computes a set's ids from it; 1000 lies above every id of the 96-DPI set.
+#define IDR_ARTWORK_SET_STEP        1000
+
 // Built-in English language text, resource type "DEFAULTENGLANG".
 #define IDR_DEFAULTENGLANG 237

@@ -115,13 +115,17 @@ class Canvas:
             for x in range(self.width):
                 self.set(x, y, paint(x + 0.5, y + 0.5) if callable(paint) else paint)
 
-    def hline(self, y, x0, x1, colour):
-        for x in range(max(x0, 0), min(x1, self.width)):
-            self.blend(x, y, colour)
+    def hline(self, y, x0, x1, colour, thickness=1):
+        """Rows y to y + thickness - 1, from x0 up to x1."""
+        for row in range(max(y, 0), min(y + thickness, self.height)):
+            for x in range(max(x0, 0), min(x1, self.width)):
+                self.blend(x, row, colour)
 
-    def vline(self, x, y0, y1, colour):
+    def vline(self, x, y0, y1, colour, thickness=1):
+        """Columns x to x + thickness - 1, from y0 up to y1."""
         for y in range(max(y0, 0), min(y1, self.height)):
-            self.blend(x, y, colour)
+            for column in range(max(x, 0), min(x + thickness, self.width)):
+                self.blend(column, y, colour)
 
     def paste(self, other, left, top):
         for y in range(other.height):

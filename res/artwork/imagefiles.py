@@ -1,5 +1,6 @@
-"""Writes canvases as Windows BMP and ICO files (uncompressed, bottom-up rows)."""
+"""Writes canvases as Windows BMP and ICO files (uncompressed, bottom-up rows; icon images may be PNG)."""
 import struct
+import zlib
 
 
 def _dib_rows(canvas, bits):
@@ -44,15 +45,32 @@ def _and_mask(canvas):
     return b"".join(rows)
 
 
-def write_ico(path, canvases):
-    """An icon file with one 32-bit image per canvas (alpha plus the AND mask)."""
-    images = []
-    for canvas in canvases:
-        pixels = _dib_rows(canvas, 32)
-        mask = _and_mask(canvas)
-        # An icon image's height counts the colour rows and the mask rows.
-        info = _info_header(canvas.width, canvas.height * 2, 32, len(pixels) + len(mask))
-        images.append((canvas, info + pixels + mask))
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def _png(canvas):
+    """A PNG image of the canvas: 8-bit RGBA, rows unfiltered, deflated."""
+    rows = b"".join(b"\0" + b"".join(bytes(canvas.bytes_at(x, y)) for x in range(canvas.width))
+                    for y in range(canvas.height))
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(rows, 9))
+            + _chunk(b"IEND", b""))
+
+
+def _dib_icon_image(canvas):
+    pixels = _dib_rows(canvas, 32)
+    mask = _and_mask(canvas)
+    # An icon image's height counts the colour rows and the mask rows.
+    info = _info_header(canvas.width, canvas.height * 2, 32, len(pixels) + len(mask))
+    return info + pixels + mask
+
+
+def write_ico(path, canvases, png=False):
+    """An icon file with one 32-bit image per canvas: a DIB with alpha and the AND mask, or
+    (png) a PNG image, which the system reads since Windows Vista and which takes a tenth of
+    the room for the large scales' pictures."""
+    images = [(canvas, _png(canvas) if png else _dib_icon_image(canvas)) for canvas in canvases]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     entries, blobs = b"", b""

@@ -38,3 +38,4 @@ BUTTON_FRAME = (18, 21)                  # one state of the push-button strip
 CLOSE_FRAME = (39, 17)                   # one state of the close-button strip
 ICON_SIZE = (85, 84)                     # one frame of the countdown animation
 SPINNER_FRAMES = 23
+BUTTON_GRID_BORDER = 3                   # the button strip's nine-part grid keeps this many pixels
