@@ -13,8 +13,8 @@ constexpr UINT kCountdownPeriodMs = 1000;
 constexpr UINT kAnimationPeriodMs = 100;    // 23 frames: one turn in 2.3 s
 
 // The notice that the system will shut down now that the tasks are done: an animated icon with
-// the seconds counting down over it, a button to shut down (answer true) and one to cancel
-// (false). Unanswered it slides back after 29 seconds with the answer true.
+// the seconds counting down over it, a button to shut down (answer 1) and one to cancel (0).
+// Unanswered it slides back after 29 seconds with the answer 1.
 extern const PopupDescription kShutdownAfterTasksPopup;
 
 class CDlgShutdownAfterTaskCompletion : public CTrayNotification<CDlgShutdownAfterTaskCompletion>

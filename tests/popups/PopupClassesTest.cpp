@@ -221,10 +221,11 @@ void ExpectAnswerOnlyWhenAnswered(WORD command, DWORD expected)
         const char* label;
         bool answerFirst;
         AnswerState state;
+        DWORD value;  // none without an answer
     };
     const Case cases[] = {
-        {"window gone before any answer", false, AnswerState::WentUnanswered},
-        {"answered while sliding in, then the window gone", true, AnswerState::Given},
+        {"window gone before any answer", false, AnswerState::WentUnanswered, 0},
+        {"answered while sliding in, then the window gone", true, AnswerState::Given, expected},
     };
     for (const Case& c : cases)
     {
@@ -238,8 +239,7 @@ void ExpectAnswerOnlyWhenAnswered(WORD command, DWORD expected)
         const PopupAnswer answer = dialog.ShowAndWait();
         EXPECT_TRUE(watch.Done());
         EXPECT_EQ(answer.state, c.state);
-        if (c.state == AnswerState::Given)
-            EXPECT_EQ(answer.value, expected);
+        EXPECT_EQ(answer.value, c.value);
         EXPECT_EQ(dialog.m_hWnd, nullptr);
     }
 }
