@@ -7,6 +7,7 @@
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 #include "winframe/BoundaryGuard.h"
 
+#include <cwchar>
 #include <memory>
 
 namespace {
@@ -30,25 +31,55 @@ bool Refused(const wchar_t* message)
     WriteTraceEx(TRACE_ERROR, message, kSource, __LINE__);
     return true;
 }
+
+// "<export> - <what>", made without taking memory: it is written where nothing may throw.
+class ExportMessage
+{
+public:
+    ExportMessage(const wchar_t* exportName, const wchar_t* what)
+    {
+        _snwprintf(m_text, kChars - 1, L"%ls - %ls", exportName, what);
+    }
+    const wchar_t* Text() const { return m_text; }
+
+private:
+    static constexpr size_t kChars = 160;  // the longest export name and message, with room to spare
+    wchar_t m_text[kChars] = {};
+};
+
+// The road of both blocking exports: checkpoint, the pop-up shown until it has gone, and its
+// answer written, or a failure that says why there is none. A null pointer shows nothing.
+template <class Popup>
+BOOL ShowBlocking(const wchar_t* exportName, int checkpoint, DWORD* choice)
+{
+    if (Refused(ExportMessage(exportName, L"the library did not start, refused").Text()))
+        return FALSE;
+    CrashTestCheckpoint(checkpoint);
+    if (!choice)
+        return FALSE;
+    return CallGuarded(exportName, FALSE, [exportName, choice]() -> BOOL {
+        Popup popup;
+        const PopupAnswer answer = popup.ShowAndWait();
+        switch (answer.state)
+        {
+        case AnswerState::Given:
+            *choice = answer.value;
+            return TRUE;
+        case AnswerState::NotShown:
+            return ReportFailure(ExportMessage(exportName, L"the pop-up could not be shown, no answer").Text(),
+                                 __LINE__);
+        case AnswerState::WentUnanswered:
+        default:
+            return ReportFailure(
+                ExportMessage(exportName, L"the pop-up went before it had an answer, no answer").Text(), __LINE__);
+        }
+    });
+}
 } // namespace
 
 BOOL WINAPI ShowShutdownDialog(DWORD* choice)
 {
-    if (Refused(L"ShowShutdownDialog - the library did not start, refused"))
-        return FALSE;
-    CrashTestCheckpoint(26);
-    if (!choice)
-        return FALSE;
-    return CallGuarded(L"ShowShutdownDialog", FALSE, [choice]() -> BOOL {
-        DialogTrayMessage dialog;
-        if (!dialog.ShowModal())
-            return ReportFailure(L"ShowShutdownDialog - the pop-up could not be shown, no answer", __LINE__);
-        if (!dialog.HasAnswer())
-            return ReportFailure(L"ShowShutdownDialog - the pop-up went before it had an answer, no answer",
-                                  __LINE__);
-        *choice = static_cast<DWORD>(dialog.GetResult());
-        return TRUE;
-    });
+    return ShowBlocking<DialogTrayMessage>(L"ShowShutdownDialog", 26, choice);
 }
 
 BOOL WINAPI ShowLogonDetectDialog(XJNLogonDetectCallback callback, DWORD context)
@@ -111,22 +142,5 @@ void WINAPI HideLogonDetectDialog(void)
 // A null pointer shows nothing and returns 0, as ShowShutdownDialog does.
 BOOL WINAPI ShowShutdownAfterTaskCompletionDialog(DWORD* choice)
 {
-    if (Refused(L"ShowShutdownAfterTaskCompletionDialog - the library did not start, refused"))
-        return FALSE;
-    CrashTestCheckpoint(27);
-    if (!choice)
-        return FALSE;
-    return CallGuarded(L"ShowShutdownAfterTaskCompletionDialog", FALSE, [choice]() -> BOOL {
-        CDlgShutdownAfterTaskCompletion dialog;
-        dialog.Show(nullptr);
-        if (!dialog.WasShown())
-            return ReportFailure(
-                L"ShowShutdownAfterTaskCompletionDialog - the pop-up could not be shown, no answer", __LINE__);
-        if (!dialog.HasAnswer())
-            return ReportFailure(
-                L"ShowShutdownAfterTaskCompletionDialog - the pop-up went before it had an answer, no answer",
-                __LINE__);
-        *choice = dialog.GetResult() ? 1 : 0;
-        return TRUE;
-    });
+    return ShowBlocking<CDlgShutdownAfterTaskCompletion>(L"ShowShutdownAfterTaskCompletionDialog", 27, choice);
 }

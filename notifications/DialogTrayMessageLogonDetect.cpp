@@ -1,25 +1,38 @@
 #include "notifications/DialogTrayMessageLogonDetect.h"
 
-#include "jnCommonGUI/NonSkinnable.h"
-#include "notifications/GUIObjects.h"
 #include "notifications/ModuleReference.h"
-#include "notifications/PopupAnswers.h"
-#include "notifications/PopupControls.h"
-#include "notifications/PopupTextRoom.h"
-#include "winframe/ModuleInstance.h"
+#include "res/resource.h"
 
 namespace {
 
-// Source and line of the trace line for a window that cannot be marked. Fixed: readers of the
-// product's trace logs know it by source and line number, whatever this file looks like today.
-constexpr wchar_t kTraceSource[] = L".\\DialogTrayMessageLogonDetect";
-constexpr int kMarkFailedTraceLine = 77;
 constexpr UINT kIdleTimerPeriodMs = 700;
+
+constexpr PopupTextSlot kTexts[] = {
+    {IDC_TITLE, L"XJNS_LOGONDETECT_TITLE", TextRole::Title, TextKind::Title, 0},
+    {IDC_MESSAGE, L"XJNS_LOGONDETECT_MESSAGE", TextRole::Body, TextKind::Lines, IDC_USAGE_GRAPH},
+    {IDC_SCROLL_TEXT, nullptr, TextRole::Caption, TextKind::ScrollingPlain, 0},
+};
+
+// 1 = Stop: the first button; the second, a request to close and the close id hide it.
+constexpr CommandAnswer kAnswers[] = {
+    {IDC_FIRST_BUTTON, 1}, {IDC_SECOND_BUTTON, 0}, {IDCANCEL, 0}, {IDC_CLOSE_BUTTON, 0}};
 
 } // namespace
 
+const PopupDescription kLogonDetectPopup = {
+    IDD_LOGON_DETECT,
+    IDB_POPUP_BACKGROUND,
+    0xFFFFFFFF,  // shown until the host removes it (SetTimer clamps this to its maximum)
+    RowsOf(kTexts),
+    {L"XJNS_LOGONDETECT_YES", L"XJNS_LOGONDETECT_NO", true},
+    0,  // no answer until a button
+    RowsOf(kAnswers),
+    {L"CDialogTrayMessageLogonDetect::OnInitDialog - cannot create window property NON_SKINABLE_STR",
+     L".\\DialogTrayMessageLogonDetect", 77},
+};
+
 CDialogTrayMessageLogonDetect::CDialogTrayMessageLogonDetect(XJNLogonDetectCallback callback, DWORD context)
-    : m_callback(callback), m_context(context)
+    : CTrayNotification<CDialogTrayMessageLogonDetect>(kLogonDetectPopup), m_callback(callback), m_context(context)
 {
 }
 
@@ -65,22 +78,6 @@ void CDialogTrayMessageLogonDetect::DeleteIfGivenUpAndIdle()
         delete this;
 }
 
-LRESULT CDialogTrayMessageLogonDetect::Show(HWND parent)
-{
-    LoadTexts();
-    SetDisplayTime(kDisplayTimeMs);
-    return CTrayNotification<CDialogTrayMessageLogonDetect>::Show(parent);
-}
-
-void CDialogTrayMessageLogonDetect::LoadTexts()
-{
-    m_stopCaption = PopupText(L"XJNS_LOGONDETECT_YES");
-    m_hideCaption = PopupText(L"XJNS_LOGONDETECT_NO");
-    m_title = {PopupText(L"XJNS_LOGONDETECT_TITLE"), kBodyTextColour};
-    m_message = {PopupText(L"XJNS_LOGONDETECT_MESSAGE"), kBodyTextColour};
-    m_caption = {kProductCaption, kCaptionTextColour};
-}
-
 bool CDialogTrayMessageLogonDetect::Hide()
 {
     // Already going: destroying it again would send its children their WM_DESTROY once more.
@@ -91,16 +88,6 @@ bool CDialogTrayMessageLogonDetect::Hide()
     return true;
 }
 
-void CDialogTrayMessageLogonDetect::DrawContent(HDC)
-{
-    // The background and the controls are the whole picture.
-}
-
-AlertTexts CDialogTrayMessageLogonDetect::DescribeAlert() const
-{
-    return {m_title.text, m_message.text, {}};
-}
-
 LRESULT CDialogTrayMessageLogonDetect::OnTimer(UINT_PTR id)
 {
     if (id == kLogonDetectIdleTimer)
@@ -108,49 +95,21 @@ LRESULT CDialogTrayMessageLogonDetect::OnTimer(UINT_PTR id)
     return CTrayNotification<CDialogTrayMessageLogonDetect>::OnTimer(id);
 }
 
-LRESULT CDialogTrayMessageLogonDetect::OnInitDialog(WPARAM wParam, LPARAM lParam)
-{
-    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
-    if (!MarkNonSkinnable(m_hWnd))
-        WriteTraceEx(TRACE_ERROR,
-                     L"CDialogTrayMessageLogonDetect::OnInitDialog - cannot create window property NON_SKINABLE_STR",
-                     kTraceSource, kMarkFailedTraceLine);
-    PrepareDialog();
-    InitHeaderTexts(m_hWnd, m_title.text, m_message.text, m_caption.text, m_titleWindow, m_messageWindow,
-                    m_captionLine);
-    MakeRoomForText(m_hWnd, m_messageWindow, m_graph.m_hWnd, GUIObjects().GetArial13Bold());
-    InitButtons();
-    SetBackgroundBitmap(IDB_POPUP_BACKGROUND);
-    SetTimer(m_hWnd, kLogonDetectIdleTimer, kIdleTimerPeriodMs, nullptr);
-    return CTrayNotification<CDialogTrayMessageLogonDetect>::OnInitDialog(wParam, lParam);
-}
-
-// The graph takes over its place-holder and connects to the engine.
 void CDialogTrayMessageLogonDetect::PrepareDialog()
 {
     m_graph.SubclassWindow(GetDlgItem(m_hWnd, IDC_USAGE_GRAPH));
 }
 
-void CDialogTrayMessageLogonDetect::InitButtons()
+void CDialogTrayMessageLogonDetect::CompleteDialog()
 {
-    PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    m_buttonsWhole = PreparePushButtons(m_stopButton, m_stopCaption, m_hideButton, m_hideCaption, m_hWnd);
-}
-
-HBRUSH CDialogTrayMessageLogonDetect::OnCtlColorStatic(HDC dc, HWND control)
-{
-    return ColourPopupStatic(dc, control,
-                             {{m_titleWindow, m_title.colour},
-                              {m_messageWindow, m_message.colour},
-                              {m_captionLine.m_hWnd, m_caption.colour}});
+    SetTimer(m_hWnd, kLogonDetectIdleTimer, kIdleTimerPeriodMs, nullptr);
 }
 
 LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
 {
-    m_choice = LogonDetectAnswer(id, m_choice);
     const XJNLogonDetectCallback callback = m_callback;
     const DWORD context = m_context;
-    const DWORD choice = m_choice ? 1 : 0;
+    const DWORD choice = RecordAnswer(id);
     Hide();
     CallHostKeepingLibrary(callback, context, choice);
     return 1;
@@ -158,8 +117,6 @@ LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
 
 const wchar_t* CDialogTrayMessageLogonDetect::MissingPart() const
 {
-    if (!m_buttonsWhole)
-        return kMissingButtonImages;
     if (!m_graph.IsComplete())
         return L"the usage graph";
     return CTrayNotification<CDialogTrayMessageLogonDetect>::MissingPart();

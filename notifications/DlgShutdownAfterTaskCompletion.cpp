@@ -1,13 +1,7 @@
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 
-#include "jnCommonGUI/NonSkinnable.h"
 #include "jnCommonGUI/Imaging.h"
 #include "notifications/CountdownSteps.h"
-#include "notifications/GUIObjects.h"
-#include "notifications/PopupAnswers.h"
-#include "notifications/PopupControls.h"
-#include "notifications/PopupMessageLoop.h"
-#include "notifications/PopupTextRoom.h"
 #include "winframe/AcquisitionFaults.h"
 #include "winframe/BufferedPaint.h"
 #include "winframe/ModuleInstance.h"
@@ -16,40 +10,38 @@
 
 namespace {
 
-// Source and line of the trace line for a window that cannot be marked. Fixed: readers of the
-// product's trace logs know it by source and line number, whatever this file looks like today.
-constexpr wchar_t kTraceSource[] = L".\\DlgShutdownAfterTaskCompletion";
-constexpr int kMarkFailedTraceLine = 125;
+constexpr PopupTextSlot kTexts[] = {
+    {IDC_TITLE, L"XJNS_TRAY_SHUTDOWN_MAIN_TEXT", TextRole::Title, TextKind::Title, 0},
+    {IDC_MESSAGE, L"XJNS_TRAY_SHUTDOWN_SUB_TEXT", TextRole::Body, TextKind::Lines, 0},
+    {IDC_SCROLL_TEXT, nullptr, TextRole::Caption, TextKind::ScrollingPlain, 0},
+};
+
+// 1 = shut down: the first button; the second, a request to close and the close id cancel.
+constexpr CommandAnswer kAnswers[] = {
+    {IDC_FIRST_BUTTON, 1}, {IDC_SECOND_BUTTON, 0}, {IDCANCEL, 0}, {IDC_CLOSE_BUTTON, 0}};
 
 } // namespace
 
+const PopupDescription kShutdownAfterTasksPopup = {
+    IDD_SHUTDOWN_AFTER_TASKS,
+    IDB_POPUP_BACKGROUND,
+    29000,  // ms fully shown before it slides back unanswered; the countdown starts from it
+    RowsOf(kTexts),
+    {L"XJNS_TRAY_SHUTDOWN_BUTTON_OK_TEXT", L"XJNS_TRAY_SHUTDOWN_BUTTON_CANCEL_TEXT", true},
+    1,  // unanswered, the system shuts down
+    RowsOf(kAnswers),
+    {L"CDlgShutdownAfterTaskCompletion::OnInitDialog - cannot create window property NON_SKINABLE_STR",
+     L".\\DlgShutdownAfterTaskCompletion", 125},
+};
+
 CDlgShutdownAfterTaskCompletion::CDlgShutdownAfterTaskCompletion()
-    : m_counterFont(AcquisitionRefused() ? nullptr : CreateFontW(38, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    : CTrayNotification<CDlgShutdownAfterTaskCompletion>(kShutdownAfterTasksPopup),
+      m_counterFont(AcquisitionRefused() ? nullptr : CreateFontW(38, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                 CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial"))
 {
 }
 
 CDlgShutdownAfterTaskCompletion::~CDlgShutdownAfterTaskCompletion() = default;
-
-LRESULT CDlgShutdownAfterTaskCompletion::Show(HWND parent)
-{
-    LoadTexts();
-    SetDisplayTime(kDisplayTimeMs);
-    m_quit = false;
-    CTrayNotification<CDlgShutdownAfterTaskCompletion>::Show(parent);
-    if (WasShown())  // without a window nothing would ever end the loop
-        RunPopupMessageLoop([this] { return m_quit; });
-    return 0;
-}
-
-void CDlgShutdownAfterTaskCompletion::LoadTexts()
-{
-    m_okCaption = PopupText(L"XJNS_TRAY_SHUTDOWN_BUTTON_OK_TEXT");
-    m_cancelCaption = PopupText(L"XJNS_TRAY_SHUTDOWN_BUTTON_CANCEL_TEXT");
-    m_mainText = {PopupText(L"XJNS_TRAY_SHUTDOWN_MAIN_TEXT"), kBodyTextColour};
-    m_subText = {PopupText(L"XJNS_TRAY_SHUTDOWN_SUB_TEXT"), kBodyTextColour};
-    m_caption = {kProductCaption, kCaptionTextColour};
-}
 
 bool CDlgShutdownAfterTaskCompletion::Hide()
 {
@@ -60,30 +52,17 @@ bool CDlgShutdownAfterTaskCompletion::Hide()
 void CDlgShutdownAfterTaskCompletion::Close()
 {
     CTrayNotification<CDlgShutdownAfterTaskCompletion>::Close();
-    m_quit = true;
     m_frames.clear();
 }
 
-LRESULT CDlgShutdownAfterTaskCompletion::OnInitDialog(WPARAM wParam, LPARAM lParam)
+void CDlgShutdownAfterTaskCompletion::CompleteDialog()
 {
-    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
-    if (!MarkNonSkinnable(m_hWnd))
-        WriteTraceEx(TRACE_ERROR,
-                     L"CDlgShutdownAfterTaskCompletion::OnInitDialog - cannot create window property NON_SKINABLE_STR",
-                     kTraceSource, kMarkFailedTraceLine);
-    PrepareDialog();
-    InitStatics();
-    InitButtons();
-    SetBackgroundBitmap(IDB_POPUP_BACKGROUND);
-    CTrayNotification<CDlgShutdownAfterTaskCompletion>::OnInitDialog(wParam, lParam);
     m_secondsLeft = CountdownStart(DisplayTime());
     SetTimer(m_hWnd, kCountdownTimer, kCountdownPeriodMs, nullptr);
     // Topmost without being activated: the user's window keeps the keyboard.
     SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return 0;
 }
 
-// The animation: its frames, where the icon goes, and its timer.
 void CDlgShutdownAfterTaskCompletion::PrepareDialog()
 {
     m_frames.clear();
@@ -104,38 +83,9 @@ void CDlgShutdownAfterTaskCompletion::PrepareDialog()
     SetTimer(m_hWnd, kAnimationTimer, kAnimationPeriodMs, nullptr);
 }
 
-void CDlgShutdownAfterTaskCompletion::InitStatics()
-{
-    InitHeaderTexts(m_hWnd, m_mainText.text, m_subText.text, m_caption.text, m_mainTextWindow, m_subTextWindow,
-                    m_captionLine);
-    MakeRoomForText(m_hWnd, m_subTextWindow, nullptr, GUIObjects().GetArial13Bold());
-}
-
-void CDlgShutdownAfterTaskCompletion::InitButtons()
-{
-    PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    m_buttonsWhole = PreparePushButtons(m_okButton, m_okCaption, m_cancelButton, m_cancelCaption, m_hWnd);
-}
-
-HBRUSH CDlgShutdownAfterTaskCompletion::OnCtlColorStatic(HDC dc, HWND control)
-{
-    return ColourPopupStatic(dc, control,
-                             {{m_mainTextWindow, m_mainText.colour},
-                              {m_subTextWindow, m_subText.colour},
-                              {m_captionLine.m_hWnd, m_caption.colour}});
-}
-
 void CDlgShutdownAfterTaskCompletion::OnDestroy()
 {
     KillTimer(m_hWnd, kCountdownTimer);
-}
-
-// Every command starts the way out; a pop-up still sliding in keeps the answer and leaves after
-// its display time.
-LRESULT CDlgShutdownAfterTaskCompletion::OnCommand(WORD id)
-{
-    m_result = ShutdownAfterTasksAnswer(id, m_result);
-    return CTrayNotification<CDlgShutdownAfterTaskCompletion>::OnCommand(id);
 }
 
 LRESULT CDlgShutdownAfterTaskCompletion::OnTimer(UINT_PTR id)
@@ -164,7 +114,9 @@ LRESULT CDlgShutdownAfterTaskCompletion::OnTimer(UINT_PTR id)
 
 AlertTexts CDlgShutdownAfterTaskCompletion::DescribeAlert() const
 {
-    return {m_mainText.text, m_subText.text, std::to_wstring(m_secondsLeft)};
+    AlertTexts alert = CTrayNotification<CDlgShutdownAfterTaskCompletion>::DescribeAlert();
+    alert.value = std::to_wstring(m_secondsLeft);
+    return alert;
 }
 
 void CDlgShutdownAfterTaskCompletion::DrawContent(HDC dc)
@@ -200,17 +152,8 @@ void CDlgShutdownAfterTaskCompletion::PaintIcon(HDC target)
     });
 }
 
-// A window that goes another way than Close must still end the blocking loop.
-void CDlgShutdownAfterTaskCompletion::OnWindowRelease(HWND window)
-{
-    m_quit = true;
-    CTrayNotification<CDlgShutdownAfterTaskCompletion>::OnWindowRelease(window);
-}
-
 const wchar_t* CDlgShutdownAfterTaskCompletion::MissingPart() const
 {
-    if (!m_buttonsWhole)
-        return kMissingButtonImages;
     if (!m_counterFont)
         return L"the counter's font";
     if (m_frames.size() != static_cast<size_t>(kFrameCount) ||

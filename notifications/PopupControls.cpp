@@ -2,7 +2,6 @@
 
 #include "lang/Language.h"
 #include "notifications/GUIObjects.h"
-#include "notifications/PopupTextRoom.h"
 #include "res/resource.h"
 #include "winframe/AcquisitionFaults.h"
 
@@ -21,20 +20,6 @@ void SetStaticText(HWND control, const std::wstring& text, HFONT font)
 {
     SetWindowTextW(control, text.c_str());
     SetControlFont(control, font);
-}
-
-void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring& message,
-                     const std::wstring& caption, HWND& titleWindow, HWND& messageWindow, CScrollEdit& captionLine)
-{
-    const CGUIObjects& gui = GUIObjects();
-    titleWindow = GetDlgItem(dialog, IDC_TITLE);
-    SetStaticText(titleWindow, title, gui.GetArial18Bold());
-    FitOneLineText(dialog, titleWindow, gui.GetArial16Bold());
-    messageWindow = GetDlgItem(dialog, IDC_MESSAGE);
-    SetStaticText(messageWindow, message, gui.GetArial14Bold());
-    captionLine.Attach(GetDlgItem(dialog, IDC_SCROLL_TEXT));
-    captionLine.SetTextAndScrollBars(caption.c_str());
-    SetControlFont(captionLine.m_hWnd, gui.GetArial14Bold());
 }
 
 namespace {
@@ -77,14 +62,10 @@ void PrepareHiddenCloseButton(CSkinButton& button, HWND dialog)
     ShowWindow(button.m_hWnd, SW_HIDE);
 }
 
-HBRUSH ColourPopupStatic(HDC dc, HWND control, std::initializer_list<StaticColour> colours)
+HBRUSH PaintOverArtwork(HDC dc, std::optional<COLORREF> colour)
 {
-    for (const StaticColour& entry : colours)
-        if (entry.control && entry.control == control)
-        {
-            SetTextColor(dc, entry.colour);
-            break;
-        }
+    if (colour)
+        SetTextColor(dc, *colour);
     SetBkMode(dc, TRANSPARENT);
     return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
 }

@@ -2,7 +2,7 @@
 #include "jnCommonGUI/ScrollEdit.h"
 #include "jnCommonGUI/SkinButton.h"
 
-#include <initializer_list>
+#include <optional>
 #include <string>
 
 // What the notification pop-ups share when they set up and colour their controls.
@@ -15,12 +15,6 @@ void SetControlFont(HWND control, HFONT font);
 
 // Gives a static control its text and font.
 void SetStaticText(HWND control, const std::wstring& text, HFONT font);
-
-// The three texts of the pop-ups on template 668's frame: the title (1383, bold Arial 18), the
-// message (1384, bold Arial 14) and the caption line (1208, bold Arial 14). Hands back the
-// title's and the message's windows.
-void InitHeaderTexts(HWND dialog, const std::wstring& title, const std::wstring& message,
-                     const std::wstring& caption, HWND& titleWindow, HWND& messageWindow, CScrollEdit& captionLine);
 
 // Takes over a pop-up's two push buttons, the first (1381) then the second (1382), as skin buttons
 // drawn from the shared button strip, and gives them their captions. False when either is not whole
@@ -37,14 +31,6 @@ const wchar_t* MissingSharedFont();
 // top-right corner and hides it: its command still counts, but the pop-up never shows it.
 void PrepareHiddenCloseButton(CSkinButton& button, HWND dialog);
 
-// One static control and the colour of its text.
-struct StaticColour
-{
-    HWND control;
-    COLORREF colour;
-};
-
-// WM_CTLCOLORSTATIC for texts that lie on a pop-up's background bitmap: the control's colour
-// from the list (a control not listed keeps the DC's), a transparent background and the hollow
-// brush, so that the artwork shows through.
-HBRUSH ColourPopupStatic(HDC dc, HWND control, std::initializer_list<StaticColour> colours);
+// WM_CTLCOLORSTATIC for a text that lies on a pop-up's background bitmap: the colour given (none:
+// the DC's stays), a transparent background and the hollow brush, so that the artwork shows through.
+HBRUSH PaintOverArtwork(HDC dc, std::optional<COLORREF> colour);

@@ -1,11 +1,16 @@
 #pragma once
+#include "jnCommonGUI/NonSkinnable.h"
 #include "notifications/DialogBase.h"
 #include "notifications/PopupAccess.h"
 #include "notifications/PopupControls.h"
+#include "notifications/PopupDescription.h"
+#include "notifications/PopupMessageLoop.h"
+#include "notifications/PopupParts.h"
 #include "notifications/SlideGeometry.h"
 #include "notifications/TaskbarSearch.h"
 #include "winframe/AcquisitionFaults.h"
 #include "winframe/BufferedPaint.h"
+#include "winframe/ModuleInstance.h"
 #include "winframe/PaintWindow.h"
 #include "winframe/Reflection.h"
 
@@ -17,20 +22,28 @@ constexpr UINT_PTR kSlideInTimer = 257;
 constexpr UINT_PTR kSlideOutTimer = 258;
 constexpr UINT_PTR kDisplayTimer = 259;
 
+// The pop-ups' templates and artwork are drawn for this resolution.
+constexpr double kTemplateDpi = 96.0;
+
 // The notification pop-up: a borderless topmost tool window the size of its background bitmap,
 // placed against the taskbar's inner edge beside the notification area. It slides out of the
 // taskbar one step per tick, stays for its display time and slides back before it closes.
 //
-// Every message of a pop-up takes one path, through this class's ProcessWindowMessage, to the
-// handler T overrides: OnInitDialog (which ends with this class's), OnCtlColorStatic, OnCommand,
-// OnDestroy, OnTimer and DrawContent. T calls SetBackgroundBitmap while it initialises. The dialog
-// base's own message map is not part of this chain. Screen readers and keyboard users are served
-// first (CPopupAccess), from the texts T gives in DescribeAlert.
+// T gives its description (PopupDescription.h): from it this class sets up what every pop-up
+// has (layout, mark, texts, buttons, background, display time, answers); T adds its own parts in
+// PrepareDialog and CompleteDialog. Every message of a pop-up takes one path, through this class's
+// ProcessWindowMessage, to the handler T may override: OnInitDialog, OnCtlColorStatic, OnCommand,
+// OnDestroy, OnTimer and DrawContent. The dialog base's own message map is not part of this chain.
+// Screen readers and keyboard users are served first (CPopupAccess), from DescribeAlert.
 template <class T>
 class CTrayNotification : public CDialogBase<T>
 {
 public:
-    CTrayNotification() = default;
+    explicit CTrayNotification(const PopupDescription& description)
+        : m_description(description), m_parts(description), m_displayTime(description.displayTimeMs),
+          m_answer(description.unanswered)
+    {
+    }
     ~CTrayNotification() override = default;
 
     bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
@@ -72,15 +85,30 @@ public:
         return ReflectNotification(window, message, wParam, lParam, result);
     }
 
-    // Hidden until Show places it; a topmost tool window has no taskbar button.
+    // The steps every pop-up shares, in this order; the window stays hidden until Show places it,
+    // and a topmost tool window has no taskbar button.
     LRESULT OnInitDialog(WPARAM, LPARAM) override
     {
         HWND window = this->m_hWnd;
+        this->Scaler().Apply(ModuleInstance(), window, m_description.templateId, kTemplateDpi, 0);
+        if (!MarkNonSkinnable(window))
+            WriteTraceEx(TRACE_ERROR, m_description.markFailed.message, m_description.markFailed.source,
+                         m_description.markFailed.line);
+        this->PrepareDialog();
+        m_parts.Init(window);
+        if (m_description.backgroundBitmap)
+            SetBackgroundBitmap(m_description.backgroundBitmap);
         SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) & ~WS_VISIBLE);
         SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+        CompleteDialog();
         m_initialised = true;
         return 0;
     }
+
+    // What a pop-up starts once its window is set up (its own timers); nothing here.
+    virtual void CompleteDialog() {}
+
+    HBRUSH OnCtlColorStatic(HDC dc, HWND control) override { return m_parts.ColourStatic(dc, control); }
 
     // Background and content are composed off screen and copied in one go.
     virtual LRESULT OnPaint(HDC dc)
@@ -118,16 +146,18 @@ public:
         return 1;
     }
 
-    virtual void DrawContent(HDC dc) = 0;
+    // What the pop-up paints over its background; the controls make up the rest of the picture.
+    virtual void DrawContent(HDC) {}
 
     // What a screen reader hears of the pop-up: its title, its message and a value that changes.
-    virtual AlertTexts DescribeAlert() const { return {}; }
+    virtual AlertTexts DescribeAlert() const { return m_parts.Alert(); }
 
     // A button or a request to close (IDCANCEL): every command answers the pop-up and starts the
-    // way out. A pop-up with answers records its own first. Returns the message's answer.
-    virtual LRESULT OnCommand(WORD)
+    // way out; a pop-up still sliding in keeps the answer and leaves after its display time.
+    // Returns the message's answer.
+    virtual LRESULT OnCommand(WORD id)
     {
-        m_answered = true;
+        RecordAnswer(id);
         Hide();
         return 1;
     }
@@ -140,6 +170,8 @@ public:
     {
         if (!m_initialised)
             return L"the set-up of its controls";
+        if (const wchar_t* missing = m_parts.MissingPart())
+            return missing;
         if (!m_background)
             return L"the background bitmap";
         if (!this->BackgroundBrush())
@@ -153,11 +185,13 @@ public:
     {
         if (this->m_hWnd)
             return 0;
+        m_parts.LoadTexts();
         m_fullyShown = false;
         m_slidingOut = false;
         m_answered = false;
+        m_answer = m_description.unanswered;
         m_initialised = false;
-        m_shown = this->Create(parent, 0) != nullptr;
+        m_shown = this->CDialogImplBase::Create(ModuleInstance(), m_description.templateId, parent, 0) != nullptr;
         if (!m_shown)
         {
             WriteTraceEx(TRACE_ERROR, L"CTrayNotification::Show - cannot create the dialog", L".\\TrayNotification",
@@ -189,6 +223,21 @@ public:
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
         SetTimer(this->m_hWnd, kSlideInTimer, m_tickPeriod, nullptr);
         return 0;
+    }
+
+    // The one way a blocking pop-up is shown: it serves the calling thread's messages until the
+    // pop-up's window has gone, and hands back the answer, or why there is none. A pop-up nobody
+    // could see never answers for the user.
+    PopupAnswer ShowAndWait()
+    {
+        Show(nullptr);
+        if (!m_shown)
+            return {AnswerState::NotShown, 0};
+        if (!RunPopupMessageLoop([this] { return this->m_hWnd == nullptr; }))
+            return {AnswerState::NotShown, 0};
+        if (!m_answered)
+            return {AnswerState::WentUnanswered, 0};
+        return {AnswerState::Given, m_answer};
     }
 
     // Starts the slide-out once the pop-up is fully shown; before that it changes nothing.
@@ -223,9 +272,6 @@ public:
     // The last Show made its window (false: no desktop heap, no desktop to show it on, ...).
     bool WasShown() const { return m_shown; }
     bool IsFullyShown() const { return m_fullyShown; }
-    // There is an answer to report: a command came (a button, even during the slide-in) or the
-    // display time ran out. A window that something else destroyed before that leaves none.
-    bool HasAnswer() const { return m_answered; }
     const SlideParams& Slide() const { return m_slide; }
     const SlideFrame& Frame() const { return m_frame; }
     UINT TickPeriod() const { return m_tickPeriod; }
@@ -250,6 +296,14 @@ protected:
         ScopedSelection selectedBackground(source.Get(), m_background.Get());
         BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source.Get(), part.left,
                part.top, SRCCOPY);
+    }
+
+    // A command's answer, as the description has it; the pop-up has an answer from now on.
+    DWORD RecordAnswer(WORD command)
+    {
+        m_answer = AnswerToCommand(m_description, command, m_answer);
+        m_answered = true;
+        return m_answer;
     }
 
     // The value DescribeAlert gives has changed (at most every five seconds a screen reader hears it).
@@ -307,12 +361,15 @@ private:
         });
     }
 
-    DWORD m_displayTime = 0;         // 0: shown until Hide
+    const PopupDescription& m_description;
+    CPopupParts m_parts;
+    DWORD m_displayTime;             // 0: shown until Hide
     SlideParams m_slide;             // edge, taskbar, size, step 10, margin 0
     SlideFrame m_frame;              // position and visible rectangle
     bool m_fullyShown = false;
     bool m_slidingOut = false;
-    bool m_answered = false;
+    bool m_answered = false;  // a command came (even during the slide-in) or the display time ran out
+    DWORD m_answer;
     bool m_shown = false;
     bool m_initialised = false;  // its WM_INITDIALOG ran to the end
     UINT m_tickPeriod = 10;

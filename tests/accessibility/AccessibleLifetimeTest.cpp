@@ -226,7 +226,7 @@ TEST_F(HeldAccessibleObjects, AReaderOnAnotherThreadReadsThroughComAndIsCutOffWh
     CloseHandle(reader->readAgain);
     EXPECT_EQ(reader->role, ROLE_SYSTEM_ALERT);
     EXPECT_EQ(reader->name, kLogonDetect.title);
-    EXPECT_EQ(reader->buttonName, L"Stop");
+    EXPECT_EQ(reader->buttonName, EnglishText(L"XJNS_LOGONDETECT_YES"));
     EXPECT_TRUE(FAILED(reader->afterwards)) << std::hex << reader->afterwards;
 }
 

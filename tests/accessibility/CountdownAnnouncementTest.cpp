@@ -66,7 +66,7 @@ TEST(CountdownAnnouncements, TheSecondsAreToldAtMostEveryFiveSecondsAfterTheAler
             counted = true;
             return false;
         });
-        dialog.Show(nullptr);
+        dialog.ShowAndWait();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(lastValue, L"0");
         EXPECT_EQ(events.Count(EVENT_SYSTEM_ALERT, popup), 1);

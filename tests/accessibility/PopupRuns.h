@@ -2,6 +2,7 @@
 // thread, looked at and answered from inside the thread's message loop, their answer handed back.
 #pragma once
 #include "popups/PopupTestSupport.h"
+#include "support/EnglishTexts.h"
 #include "support/MessagePump.h"
 #include "support/RegistrySandbox.h"
 
@@ -30,7 +31,7 @@ protected:
 struct AnswerButton
 {
     int id;
-    const wchar_t* caption;
+    std::wstring caption;
     long answer;
 };
 
@@ -39,8 +40,8 @@ struct PopupKind
     const char* label;
     // The blocking export, or null for the logon-detect notice.
     TrayExports::ChoiceCall TrayExports::*show;
-    const wchar_t* title;
-    const wchar_t* message;
+    std::wstring title;
+    std::wstring message;
     std::vector<AnswerButton> buttons;  // in their visual order, left to right
     long closeAnswer;                   // the answer of IDCANCEL (Escape)
     bool hasValue;                      // a countdown: the seconds left
@@ -49,10 +50,9 @@ struct PopupKind
 inline const PopupKind kShutdownWarning = {
     "shutdown warning",
     &TrayExports::showShutdown,
-    L"System shutdown",
-    L"There are incomplete tasks in execution queue.\n"
-    L"Shutdown will interrupt execution of these tasks that can cause to data loss. Cancel shutdown?",
-    {{1381, L"Cancel", 1}, {1382, L"Shutdown", 0}},
+    EnglishText(L"XJNS_SHUTDOWN_WARNING_TITLE"),
+    EnglishText(L"XJNS_SHUTDOWN_WARNING") + L"\n" + EnglishText(L"XJNS_SHUTDOWN_WARNINGTIP"),
+    {{1381, EnglishText(L"XJNS_SHUTDOWN_YES"), 1}, {1382, EnglishText(L"XJNS_SHUTDOWN_NO"), 0}},
     1,
     false,
 };
@@ -60,9 +60,10 @@ inline const PopupKind kShutdownWarning = {
 inline const PopupKind kShutdownAfterTasks = {
     "shutdown after tasks",
     &TrayExports::showAfterTasks,
-    L"System shutdown",
-    L"Your system will shut down.",
-    {{1381, L"Shutdown", 1}, {1382, L"Cancel", 0}},
+    EnglishText(L"XJNS_TRAY_SHUTDOWN_MAIN_TEXT"),
+    EnglishText(L"XJNS_TRAY_SHUTDOWN_SUB_TEXT"),
+    {{1381, EnglishText(L"XJNS_TRAY_SHUTDOWN_BUTTON_OK_TEXT"), 1},
+     {1382, EnglishText(L"XJNS_TRAY_SHUTDOWN_BUTTON_CANCEL_TEXT"), 0}},
     0,
     true,
 };
@@ -70,9 +71,9 @@ inline const PopupKind kShutdownAfterTasks = {
 inline const PopupKind kLogonDetect = {
     "logon detect",
     nullptr,
-    L"Logon Detecting",
-    L"Please wait when your system completely starts.\nPlease do not run any programs.",
-    {{1381, L"Stop", 1}, {1382, L"Hide", 0}},
+    EnglishText(L"XJNS_LOGONDETECT_TITLE"),
+    EnglishText(L"XJNS_LOGONDETECT_MESSAGE"),
+    {{1381, EnglishText(L"XJNS_LOGONDETECT_YES"), 1}, {1382, EnglishText(L"XJNS_LOGONDETECT_NO"), 0}},
     0,
     false,
 };

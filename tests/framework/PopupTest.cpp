@@ -175,7 +175,6 @@ TEST(Popup, IsAHiddenTopmostToolWindowMarkedNonSkinnable)
     popup.Show(nullptr);
     HWND window = popup.m_hWnd;
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(popup.marked);
     EXPECT_EQ(GetPropW(window, L"NON_SKINABLE_2809%s!fgj"), reinterpret_cast<HANDLE>(1));
     const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
     EXPECT_EQ(exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST), WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
@@ -425,18 +424,29 @@ TEST(Popup, DestroyedWhileSlidingItLeavesNoWindowAndNoGdiObject)
 namespace {
 
 // A pop-up whose template is missing, and one that never loads a background.
+constexpr WORD kNoSuchTemplate = 4711;
+
+PopupDescription WithoutResources(WORD templateId)
+{
+    PopupDescription description = kTestPopupDescription;
+    description.templateId = templateId;
+    description.backgroundBitmap = 0;
+    return description;
+}
+
+const PopupDescription kMissingTemplate = WithoutResources(kNoSuchTemplate);
+const PopupDescription kNoBackground = WithoutResources(IDD_SHUTDOWN_WARNING);
+
 class CMissingTemplatePopup : public CTrayNotification<CMissingTemplatePopup>
 {
 public:
-    enum { IDD = 4711 };
-    void DrawContent(HDC) override {}
+    CMissingTemplatePopup() : CTrayNotification<CMissingTemplatePopup>(kMissingTemplate) {}
 };
 
 class CBarePopup : public CTrayNotification<CBarePopup>
 {
 public:
-    enum { IDD = IDD_SHUTDOWN_WARNING };
-    void DrawContent(HDC) override {}
+    CBarePopup() : CTrayNotification<CBarePopup>(kNoBackground) {}
 };
 
 TEST(PopupWithoutItsResources, AMissingTemplateShowsNothing)
@@ -446,6 +456,7 @@ TEST(PopupWithoutItsResources, AMissingTemplateShowsNothing)
     EXPECT_EQ(popup.Show(nullptr), 0);
     EXPECT_EQ(popup.m_hWnd, nullptr);
     EXPECT_FALSE(popup.Hide());
+    EXPECT_EQ(popup.ShowAndWait().state, AnswerState::NotShown) << "a blocking show does not wait for it";
 }
 
 // Without its artwork a pop-up would be a window of no size whose display time still runs out:

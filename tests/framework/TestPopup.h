@@ -5,14 +5,18 @@
 #include "notifications/PopupControls.h"
 #include "notifications/TrayNotification.h"
 #include "res/resource.h"
-#include "winframe/ModuleInstance.h"
 
 #include <vector>
+
+// Template 666 and the background; no texts, buttons or answers of a real pop-up.
+inline const PopupDescription kTestPopupDescription = {
+    IDD_SHUTDOWN_WARNING, IDB_POPUP_BACKGROUND, 0, {}, {nullptr, nullptr, false}, 0, {},
+    {L"CTestPopup::OnInitDialog - cannot create window property NON_SKINABLE_STR", L".\\TestPopup", __LINE__}};
 
 class CTestPopup : public CTrayNotification<CTestPopup>
 {
 public:
-    enum { IDD = IDD_SHUTDOWN_WARNING };
+    CTestPopup() : CTrayNotification<CTestPopup>(kTestPopupDescription) {}
 
     // Every message this class saw, in order, before the template's handlers.
     std::vector<UINT> seen;
@@ -21,7 +25,6 @@ public:
     int drawCalls = 0;
     HDC lastDrawTarget = nullptr;
     int closeCalls = 0;
-    bool marked = false;
     std::vector<WORD> commands;
 
     bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
@@ -37,7 +40,8 @@ public:
 
     HBRUSH OnCtlColorStatic(HDC dc, HWND control) override
     {
-        return ColourPopupStatic(dc, control, {{GetDlgItem(m_hWnd, IDC_CAPTION), 0x000000}, {control, 0x222222}});
+        return PaintOverArtwork(
+            dc, TextRoleColour(control == GetDlgItem(m_hWnd, IDC_CAPTION) ? TextRole::Caption : TextRole::Body));
     }
 
     LRESULT OnCommand(WORD id) override
@@ -47,11 +51,9 @@ public:
         return 1;
     }
 
-    LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override
+    // The texts of a shutdown warning, fixed.
+    void PrepareDialog() override
     {
-        Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
-        marked = MarkNonSkinnable(m_hWnd);
-        PrepareDialog();
         SetText(IDC_CAPTION, L"Lumeris", GUIObjects().GetArial14Bold());
         SetText(IDC_TITLE, L"System shutdown", GUIObjects().GetArial18Bold());
         SetText(IDC_MESSAGE, L"There are incomplete tasks in execution queue.", GUIObjects().GetArial14Bold());
@@ -60,8 +62,6 @@ public:
                 GUIObjects().GetArial14());
         SetText(IDC_FIRST_BUTTON, L"Cancel", nullptr);
         SetText(IDC_SECOND_BUTTON, L"Shutdown", nullptr);
-        SetBackgroundBitmap(IDB_POPUP_BACKGROUND);
-        return CTrayNotification<CTestPopup>::OnInitDialog(wParam, lParam);
     }
 
     // A small mark in the footer's right corner, so a test can see the content in the picture.

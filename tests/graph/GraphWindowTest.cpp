@@ -113,8 +113,8 @@ TEST_F(GraphWindow, TakesOverTheWindowAndLaysItOutFromTheMeasuredLegend)
 
     const int cpu = LegendTextWidth(graph.Settings().series[0].name);
     const int disk = LegendTextWidth(graph.Settings().series[1].name);
-    EXPECT_EQ(graph.Settings().series[0].name, L"CPU usage");
-    EXPECT_EQ(graph.Settings().series[1].name, L"Disks usage");
+    EXPECT_EQ(graph.Settings().series[0].name, EnglishText(L"XJNS_DEFRAG_TOTAL_CPU_USAGE"));
+    EXPECT_EQ(graph.Settings().series[1].name, EnglishText(L"XJNS_DEFRAG_TOTAL_DISK_USAGE"));
     Show(host.Child(), 1);
     EXPECT_EQ(layout.columnWidths, (std::vector<int>{disk + 21, 0}));
     EXPECT_EQ(layout.legendWidth, 15 + disk + 21);

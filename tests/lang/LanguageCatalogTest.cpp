@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EnglishTexts.h"
+#include "support/EnglishTexts.h"
 #include "lang/LanguageCatalog.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

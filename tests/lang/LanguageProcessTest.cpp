@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "EnglishTexts.h"
+#include "support/EnglishTexts.h"
 #include "lang/Language.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

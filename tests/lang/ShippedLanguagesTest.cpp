@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "EnglishTexts.h"
+#include "support/EnglishTexts.h"
 #include "base/Path.h"
 #include "lang/LanguageCatalog.h"
 #include "support/TraceCapture.h"

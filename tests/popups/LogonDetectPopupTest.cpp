@@ -5,6 +5,7 @@
 #include "notifications/DialogTrayMessageLogonDetect.h"
 #include "notifications/GUIObjects.h"
 #include "popups/PopupTestSupport.h"
+#include "support/EnglishTexts.h"
 #include "support/GdiCount.h"
 #include "support/MessagePump.h"
 #include "support/RegistrySandbox.h"
@@ -55,14 +56,14 @@ TEST_F(LogonDetectNotice, ShowsItsTextsGraphAndButtonsOnTheSkin)
     struct StaticRow
     {
         int id;
-        const wchar_t* text;
+        std::wstring text;
         COLORREF colour;
         LONG fontHeight;
     };
     const StaticRow statics[] = {
         {1208, L"Lumeris", 0x000000, 14},
-        {1383, L"Logon Detecting", 0x222222, 18},
-        {1384, L"Please wait when your system completely starts.\nPlease do not run any programs.", 0x222222, 14},
+        {1383, EnglishText(L"XJNS_LOGONDETECT_TITLE"), 0x222222, 18},
+        {1384, EnglishText(L"XJNS_LOGONDETECT_MESSAGE"), 0x222222, 14},
     };
     for (const StaticRow& row : statics)
     {
@@ -86,8 +87,8 @@ TEST_F(LogonDetectNotice, ShowsItsTextsGraphAndButtonsOnTheSkin)
     const struct
     {
         int id;
-        const wchar_t* caption;
-    } buttons[] = {{1381, L"Stop"}, {1382, L"Hide"}};
+        std::wstring caption;
+    } buttons[] = {{1381, EnglishText(L"XJNS_LOGONDETECT_YES")}, {1382, EnglishText(L"XJNS_LOGONDETECT_NO")}};
     for (const auto& row : buttons)
     {
         SCOPED_TRACE(row.id);

@@ -173,9 +173,10 @@ TEST(ShutdownAfterTasksPopup, CountsDownOverItsAnimatedIconAndPaintsOnlyThere)
 
         AnswerAndDriveOut(popup, 1381);
     }));
-    dialog.Show(nullptr);
+    const PopupAnswer answer = dialog.ShowAndWait();
     EXPECT_TRUE(visited);
-    EXPECT_TRUE(dialog.GetResult());
+    EXPECT_EQ(answer.state, AnswerState::Given);
+    EXPECT_EQ(answer.value, 1u);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
     EXPECT_EQ(dialog.FrameCount(), 0u) << "the frames go with the window";
 }
@@ -205,8 +206,54 @@ TEST(ShutdownAfterTasksPopup, KeepsItsCloseButtonHiddenButHearsIt)
         DriveSlideIn(popup);
         AnswerAndDriveOut(popup, 1095);
     }));
-    dialog.Show(nullptr);
-    EXPECT_FALSE(dialog.GetResult());
+    const PopupAnswer answer = dialog.ShowAndWait();
+    EXPECT_EQ(answer.state, AnswerState::Given);
+    EXPECT_EQ(answer.value, 0u);
+}
+
+// Both blocking pop-ups take one road: an answer is what a command gave, kept when the window then
+// goes another way; a window that went before any command answers nothing for the user.
+template <class Popup>
+void ExpectAnswerOnlyWhenAnswered(WORD command, DWORD expected)
+{
+    struct Case
+    {
+        const char* label;
+        bool answerFirst;
+        AnswerState state;
+        DWORD value;  // none without an answer
+    };
+    const Case cases[] = {
+        {"window gone before any answer", false, AnswerState::WentUnanswered, 0},
+        {"answered while sliding in, then the window gone", true, AnswerState::Given, expected},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Popup dialog;
+        PopupWatch watch(WhenShown([&](HWND popup) {
+            if (c.answerFirst)
+                SendMessageW(popup, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+            DestroyWindow(popup);
+        }));
+        const PopupAnswer answer = dialog.ShowAndWait();
+        EXPECT_TRUE(watch.Done());
+        EXPECT_EQ(answer.state, c.state);
+        EXPECT_EQ(answer.value, c.value);
+        EXPECT_EQ(dialog.m_hWnd, nullptr);
+    }
+}
+
+TEST(BlockingPopups, AnswerOnlyWhatACommandOrTheirTimeGave)
+{
+    {
+        SCOPED_TRACE("shutdown warning: the first button cancels the shutdown");
+        ExpectAnswerOnlyWhenAnswered<DialogTrayMessage>(1381, 1);
+    }
+    {
+        SCOPED_TRACE("shutdown after tasks: the second button cancels");
+        ExpectAnswerOnlyWhenAnswered<CDlgShutdownAfterTaskCompletion>(1382, 0);
+    }
 }
 
 // The static texts borrow the shared fonts; none is made for one pop-up.
@@ -236,13 +283,13 @@ TEST(PopupFonts, TheStaticsUseTheSharedFonts)
     {
         DialogTrayMessage dialog;
         PopupWatch watch(check(warningRows));
-        dialog.ShowModal();
+        dialog.ShowAndWait();
         EXPECT_TRUE(watch.Done());
     }
     {
         CDlgShutdownAfterTaskCompletion dialog;
         PopupWatch watch(check(afterTasksRows));
-        dialog.Show(nullptr);
+        dialog.ShowAndWait();
         EXPECT_TRUE(watch.Done());
     }
 }
@@ -256,14 +303,15 @@ TEST(ShutdownWarningPopup, PreparesTheInformationLinkButLeavesItHidden)
         EXPECT_EQ(link.m_hWnd, GetDlgItem(popup, 1347));
         EXPECT_FALSE(IsWindowVisible(link.m_hWnd));
         EXPECT_EQ(link.GetLinkExtendedStyle(), 0x44u) << "a click would be a command, with no tooltip";
-        EXPECT_EQ(link.GetLabel(), L"Click here for more information");
+        EXPECT_EQ(link.GetLabel(), EnglishText(L"XJNS_TRAY_INFO"));
         EXPECT_EQ(link.GetLinkRect().left, 21) << "the text starts after the 16-pixel icon and 5 pixels";
         DriveSlideIn(popup);
         AnswerAndDriveOut(popup, 1382);
     }));
-    EXPECT_EQ(dialog.ShowModal(), 1);
+    const PopupAnswer answer = dialog.ShowAndWait();
     EXPECT_TRUE(watch.Done());
-    EXPECT_EQ(dialog.GetResult(), 0);
+    EXPECT_EQ(answer.state, AnswerState::Given);
+    EXPECT_EQ(answer.value, 0u);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 

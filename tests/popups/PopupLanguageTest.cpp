@@ -2,6 +2,7 @@
 // the machine's), its file in the "Language" folder beside the host, and the fall-backs: the
 // built-in English text when the file is missing, "*" and the key for a key the file lacks.
 #include "popups/PopupTestSupport.h"
+#include "support/EnglishTexts.h"
 #include "support/FileBytes.h"
 #include "support/RegistrySandbox.h"
 #include "support/TempFolder.h"
@@ -29,21 +30,21 @@ struct Expected
 };
 
 const Expected kEnglish = {
-    {{1383, L"System shutdown"},
-     {1384, L"There are incomplete tasks in execution queue."},
-     {1208, L"Shutdown will interrupt execution of these tasks that can cause to data loss. Cancel shutdown?"},
-     {1381, L"Cancel"},
-     {1382, L"Shutdown"},
+    {{1383, EnglishText(L"XJNS_SHUTDOWN_WARNING_TITLE")},
+     {1384, EnglishText(L"XJNS_SHUTDOWN_WARNING")},
+     {1208, EnglishText(L"XJNS_SHUTDOWN_WARNINGTIP")},
+     {1381, EnglishText(L"XJNS_SHUTDOWN_YES")},
+     {1382, EnglishText(L"XJNS_SHUTDOWN_NO")},
      {1385, L"Lumeris"}},
-    {{1383, L"System shutdown"},
-     {1384, L"Your system will shut down."},
-     {1381, L"Shutdown"},
-     {1382, L"Cancel"},
+    {{1383, EnglishText(L"XJNS_TRAY_SHUTDOWN_MAIN_TEXT")},
+     {1384, EnglishText(L"XJNS_TRAY_SHUTDOWN_SUB_TEXT")},
+     {1381, EnglishText(L"XJNS_TRAY_SHUTDOWN_BUTTON_OK_TEXT")},
+     {1382, EnglishText(L"XJNS_TRAY_SHUTDOWN_BUTTON_CANCEL_TEXT")},
      {1208, L"Lumeris"}},
-    {{1383, L"Logon Detecting"},
-     {1384, L"Please wait when your system completely starts.\nPlease do not run any programs."},
-     {1381, L"Stop"},
-     {1382, L"Hide"},
+    {{1383, EnglishText(L"XJNS_LOGONDETECT_TITLE")},
+     {1384, EnglishText(L"XJNS_LOGONDETECT_MESSAGE")},
+     {1381, EnglishText(L"XJNS_LOGONDETECT_YES")},
+     {1382, EnglishText(L"XJNS_LOGONDETECT_NO")},
      {1208, L"Lumeris"}},
 };
 

@@ -121,7 +121,7 @@ TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96Dpi)
             ExpectLayout(popup, kShutdownWarning);
             AnswerAndDriveOut(popup, 1382);
         }));
-        EXPECT_EQ(dialog.ShowModal(), 1);
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(watch.Done());
     }
     {
@@ -132,7 +132,7 @@ TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96Dpi)
             ExpectLayout(popup, kShutdownAfterTasks);
             AnswerAndDriveOut(popup, 1381);
         }));
-        dialog.Show(nullptr);
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(watch.Done());
     }
 }

@@ -1,60 +1,63 @@
 // The answers the commands give and the countdown's steps, on plain numbers.
 #include "notifications/CountdownSteps.h"
-#include "notifications/PopupAnswers.h"
+#include "notifications/DialogTrayMessage.h"
+#include "notifications/DialogTrayMessageLogonDetect.h"
+#include "notifications/DlgShutdownAfterTaskCompletion.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The answers as each pop-up's description gives them: warning 1 = cancel the shutdown; after
+// tasks 1 = shut down; logon detect 1 = Stop.
 TEST(PopupAnswers, EachCommandGivesItsAnswerAndOthersKeepTheCurrentOne)
 {
     struct Case
     {
         const char* label;
         WORD id;
-        int warningFrom0;      // the shutdown warning, answer 0 before
-        int warningFrom1;      // ... answer 1 before
-        bool afterTasksFromTrue;
-        bool afterTasksFromFalse;
+        DWORD warningFrom0;  // the shutdown warning, answer 0 before
+        DWORD warningFrom1;  // ... answer 1 before
+        DWORD othersFrom1;   // the shutdown after tasks and the logon-detect notice, answer 1 before
+        DWORD othersFrom0;   // ... answer 0 before
     };
     const Case cases[] = {
-        {"first button", 1381, 1, 1, true, true},
-        {"second button", 1382, 0, 0, false, false},
-        {"IDCANCEL", IDCANCEL, 1, 1, false, false},
-        {"close button", 1095, 1, 1, false, false},
-        {"IDOK", IDOK, 0, 1, true, false},
-        {"information link", 1347, 0, 1, true, false},
-        {"id 0", 0, 0, 1, true, false},
+        {"first button", 1381, 1, 1, 1, 1},
+        {"second button", 1382, 0, 0, 0, 0},
+        {"IDCANCEL", IDCANCEL, 1, 1, 0, 0},
+        {"close button", 1095, 1, 1, 0, 0},
+        {"IDOK", IDOK, 0, 1, 1, 0},
+        {"information link", 1347, 0, 1, 1, 0},
+        {"id 0", 0, 0, 1, 1, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(ShutdownWarningAnswer(c.id, 0), c.warningFrom0);
-        EXPECT_EQ(ShutdownWarningAnswer(c.id, 1), c.warningFrom1);
-        EXPECT_EQ(ShutdownAfterTasksAnswer(c.id, true), c.afterTasksFromTrue);
-        EXPECT_EQ(ShutdownAfterTasksAnswer(c.id, false), c.afterTasksFromFalse);
+        EXPECT_EQ(AnswerToCommand(kShutdownWarningPopup, c.id, 0), c.warningFrom0);
+        EXPECT_EQ(AnswerToCommand(kShutdownWarningPopup, c.id, 1), c.warningFrom1);
+        for (const PopupDescription* other : {&kShutdownAfterTasksPopup, &kLogonDetectPopup})
+        {
+            EXPECT_EQ(AnswerToCommand(*other, c.id, 1), c.othersFrom1);
+            EXPECT_EQ(AnswerToCommand(*other, c.id, 0), c.othersFrom0);
+        }
     }
 }
 
-TEST(PopupAnswers, TheLogonDetectChoiceIsStopOnlyForTheFirstButton)
+// Nobody answers: the warning lets the shutdown go on, the notice after tasks shuts down.
+TEST(PopupAnswers, TheAnswerBeforeAnyCommandIsThePopupsOwn)
 {
-    struct Case
-    {
-        const char* label;
-        WORD id;
-        bool fromFalse;
-        bool fromTrue;
-    };
-    const Case cases[] = {
-        {"Stop", 1381, true, true},          {"Hide", 1382, false, false}, {"IDCANCEL", IDCANCEL, false, false},
-        {"close id", 1095, false, false},    {"IDOK keeps it", IDOK, false, true},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(LogonDetectAnswer(c.id, false), c.fromFalse);
-        EXPECT_EQ(LogonDetectAnswer(c.id, true), c.fromTrue);
-    }
+    EXPECT_EQ(kShutdownWarningPopup.unanswered, 0u);
+    EXPECT_EQ(kShutdownAfterTasksPopup.unanswered, 1u);
+    EXPECT_EQ(kLogonDetectPopup.unanswered, 0u);
+}
+
+// Pop-ups name roles; the colours of today's artwork: near-black text, the caption in black.
+TEST(TextRoles, EachRoleHasItsColour)
+{
+    EXPECT_EQ(TextRoleColour(TextRole::Title), 0x222222u);
+    EXPECT_EQ(TextRoleColour(TextRole::Warning), 0x222222u);
+    EXPECT_EQ(TextRoleColour(TextRole::Body), 0x222222u);
+    EXPECT_EQ(TextRoleColour(TextRole::Caption), 0x000000u);
 }
 
 TEST(Countdown, StartsFromTheWholeSecondsOfTheDisplayTime)

@@ -4,6 +4,7 @@
 // readers always get the whole text.
 #include "accessibility/AccessTestSupport.h"
 #include "popups/PopupTestSupport.h"
+#include "support/EnglishTexts.h"
 #include "support/FileBytes.h"
 #include "support/RegistrySandbox.h"
 #include "PopupTextFit.h"
@@ -19,8 +20,20 @@ namespace {
 using namespace popuptest;
 
 const wchar_t kLanguageKey[] = L"Software\\Orvanta\\Orvanta Utilities\\Language";
-const std::string kEnglishMessage = "Please wait when your system completely starts. Please do not run any programs. ";
-const std::string kEnglishWarning = "There are incomplete tasks in execution queue. ";
+
+// A key's English text as the shipped file's bytes have it (plain ASCII), one line, with a space
+// that joins it to a copy of itself.
+std::string EnglishLine(const wchar_t* key)
+{
+    std::string line;
+    for (wchar_t c : EnglishText(key))
+        line += c == L'\n' ? ' ' : static_cast<char>(c);
+    return line + " ";
+}
+
+const std::string kEnglishMessage = EnglishLine(L"XJNS_LOGONDETECT_MESSAGE");
+const std::string kEnglishWarning = EnglishLine(L"XJNS_SHUTDOWN_WARNING");
+const std::string kEnglishTitle = EnglishLine(L"XJNS_LOGONDETECT_TITLE");
 constexpr int kMessageFontHeight = 14;
 constexpr int kTitleFontHeight = 18;
 
@@ -55,7 +68,7 @@ class LongLanguage
 {
 public:
     LongLanguage(const std::wstring& name, const std::string& message, const std::string& warning,
-                 const std::string& title = "Logon Detecting")
+                 const std::string& title = kEnglishTitle.substr(0, kEnglishTitle.size() - 1))
         : m_path(LanguageFolder() + name + L".lng"), m_user(HKEY_CURRENT_USER, kLanguageKey, L"default")
     {
         const std::string english = testsupport::ReadFileBytes(LanguageFolder() + L"English.lng");
@@ -162,7 +175,7 @@ TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
 {
     const RECT laidOut = GraphAsLaidOut();
     const std::string message = Repeated(kEnglishMessage, 6);
-    const std::string title = "Logon Detecting for a long while";
+    const std::string title = kEnglishTitle + "for a long while";
     LongLanguage language(L"XJNLongSixfold-" + std::to_wstring(GetCurrentProcessId()), message, kEnglishWarning,
                           title);
     const MessageSeen seen = ShowLogonDetect();

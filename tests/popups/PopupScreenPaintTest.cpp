@@ -135,7 +135,7 @@ TEST(PopupsOnScreen, TheShutdownWarningShowsItsSkinAfterItsOwnPaint)
             ExpectSkinOnScreen(popup, dialog.BackgroundBitmap(), RECT{});
             AnswerAndDriveOut(popup, 1382);
         }));
-        EXPECT_EQ(dialog.ShowModal(), 1);
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(visited);
     }
 }
@@ -184,7 +184,7 @@ TEST(PopupsOnScreen, TheCountdownShowsItsSkinAndItsIconAfterItsOwnPaintAndItsTim
             expectIconAsComposed("after the timers");
             AnswerAndDriveOut(popup, 1381);
         }));
-        dialog.Show(nullptr);
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(visited);
     }
 }

@@ -1,6 +1,7 @@
 // The two blocking pop-ups through the loaded library, with real windows: what they show and how
 // they show it, a button pressed while they slide in, a request to quit while they are up, and
 // their GDI objects over many runs. The checks run inside the call's own message loop.
+#include "support/EnglishTexts.h"
 #include "support/GdiCount.h"
 #include "support/HostWindow.h"
 #include "popups/PopupTestSupport.h"
@@ -22,7 +23,7 @@ const wchar_t kLanguageKey[] = L"Software\\Orvanta\\Orvanta Utilities\\Language"
 struct StaticRow
 {
     int id;
-    const wchar_t* text;
+    std::wstring text;
     COLORREF colour;
     LONG fontHeight;
     LONG fontWeight;
@@ -31,7 +32,7 @@ struct StaticRow
 struct ButtonRow
 {
     int id;
-    const wchar_t* caption;
+    std::wstring caption;
 };
 
 struct PopupCase
@@ -49,12 +50,11 @@ const PopupCase kShutdownWarning = {
     &TrayExports::showShutdown,
     {
         {1385, L"Lumeris", 0x000000, 14, FW_BOLD},
-        {1383, L"System shutdown", 0x222222, 18, FW_BOLD},
-        {1384, L"There are incomplete tasks in execution queue.", 0x222222, 14, FW_BOLD},
-        {1208, L"Shutdown will interrupt execution of these tasks that can cause to data loss. Cancel shutdown?",
-         0x222222, 14, 0},
+        {1383, EnglishText(L"XJNS_SHUTDOWN_WARNING_TITLE"), 0x222222, 18, FW_BOLD},
+        {1384, EnglishText(L"XJNS_SHUTDOWN_WARNING"), 0x222222, 14, FW_BOLD},
+        {1208, EnglishText(L"XJNS_SHUTDOWN_WARNINGTIP"), 0x222222, 14, 0},
     },
-    {{1381, L"Cancel"}, {1382, L"Shutdown"}},
+    {{1381, EnglishText(L"XJNS_SHUTDOWN_YES")}, {1382, EnglishText(L"XJNS_SHUTDOWN_NO")}},
     {1347},
     1347,
 };
@@ -64,10 +64,11 @@ const PopupCase kShutdownAfterTasks = {
     &TrayExports::showAfterTasks,
     {
         {1208, L"Lumeris", 0x000000, 14, FW_BOLD},
-        {1383, L"System shutdown", 0x222222, 18, FW_BOLD},
-        {1384, L"Your system will shut down.", 0x222222, 14, FW_BOLD},
+        {1383, EnglishText(L"XJNS_TRAY_SHUTDOWN_MAIN_TEXT"), 0x222222, 18, FW_BOLD},
+        {1384, EnglishText(L"XJNS_TRAY_SHUTDOWN_SUB_TEXT"), 0x222222, 14, FW_BOLD},
     },
-    {{1381, L"Shutdown"}, {1382, L"Cancel"}},
+    {{1381, EnglishText(L"XJNS_TRAY_SHUTDOWN_BUTTON_OK_TEXT")},
+     {1382, EnglishText(L"XJNS_TRAY_SHUTDOWN_BUTTON_CANCEL_TEXT")}},
     {1095, 1001},
     1001,
 };
