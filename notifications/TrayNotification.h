@@ -1,5 +1,6 @@
 #pragma once
 #include "notifications/DialogBase.h"
+#include "notifications/MotionSetting.h"
 #include "notifications/PopupAccess.h"
 #include "notifications/PopupControls.h"
 #include "notifications/SlideGeometry.h"
@@ -19,7 +20,9 @@ constexpr UINT_PTR kDisplayTimer = 259;
 
 // The notification pop-up: a borderless topmost tool window the size of its background bitmap,
 // placed against the taskbar's inner edge beside the notification area. It slides out of the
-// taskbar one step per tick, stays for its display time and slides back before it closes.
+// taskbar at step pixels per tick period, stays for its display time and slides back before it
+// closes. The slide follows the clock: a late tick moves further, so the slide keeps its time;
+// a tick never moves less than one step. With animations off it appears and leaves in place.
 //
 // Every message of a pop-up takes one path, through this class's ProcessWindowMessage, to the
 // handler T overrides: OnInitDialog (which ends with this class's), OnCtlColorStatic, OnCommand,
@@ -172,7 +175,8 @@ public:
             m_slide.height = bitmap.bmHeight;
             m_slide.width = bitmap.bmWidth;
         }
-        m_frame = InitialPlacement(m_slide);
+        m_animated = AnimationsOn();
+        m_frame = m_animated ? InitialPlacement(m_slide) : FrameShowing(m_slide, SlideDepth(m_slide));
         const wchar_t* missing = MissingPart();
         if (!missing && !ApplyRegion(FALSE))
             missing = L"the window's region";
@@ -187,6 +191,7 @@ public:
         }
         SetWindowPos(this->m_hWnd, HWND_TOPMOST, m_frame.position.x, m_frame.position.y, m_slide.width, m_slide.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
+        m_slideStart = m_clock();
         SetTimer(this->m_hWnd, kSlideInTimer, m_tickPeriod, nullptr);
         return 0;
     }
@@ -214,6 +219,8 @@ public:
 
     // Where the time of the pop-up's announcements comes from; tests drive their own.
     void SetAnnouncementClock(CPopupAccess::Clock clock) { m_access.SetClock(std::move(clock)); }
+    // Where the slide's time comes from (milliseconds); tests drive their own.
+    void SetSlideClock(CPopupAccess::Clock clock) { m_clock = std::move(clock); }
     bool HasHotKey() const { return m_access.HasHotKey(); }
 
     // Where the taskbar search asks; tests put their own sources here.
@@ -260,7 +267,7 @@ private:
     {
         if (m_fullyShown || m_slidingOut)
             return;  // a tick that was already on its way
-        const bool finished = SlideInStep(m_slide, m_frame);
+        const bool finished = SlideInStep(m_slide, m_frame, Covered());
         ApplyRegion(FALSE);
         SetWindowPos(this->m_hWnd, nullptr, m_frame.position.x, m_frame.position.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -279,6 +286,8 @@ private:
     {
         m_access.ReturnKeyboard(this->m_hWnd);
         m_slidingOut = true;
+        m_animated = AnimationsOn();
+        m_slideStart = m_clock();
         SetTimer(this->m_hWnd, kSlideOutTimer, m_tickPeriod, nullptr);
     }
 
@@ -286,7 +295,7 @@ private:
     {
         if (!m_slidingOut)
             return;
-        if (SlideOutStep(m_slide, m_frame))
+        if (!m_animated || SlideOutStep(m_slide, m_frame, Covered()))
         {
             KillTimer(this->m_hWnd, kSlideOutTimer);
             Close();
@@ -296,6 +305,9 @@ private:
         SetWindowPos(this->m_hWnd, nullptr, m_frame.position.x, m_frame.position.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER);
     }
+
+    // How far the current slide has gone by the clock.
+    int Covered() const { return SlideDistance(m_slide, m_clock() - m_slideStart, m_tickPeriod); }
 
     void Compose(HDC target)
     {
@@ -316,6 +328,9 @@ private:
     bool m_shown = false;
     bool m_initialised = false;  // its WM_INITDIALOG ran to the end
     UINT m_tickPeriod = 10;
+    bool m_animated = true;          // this movement slides (asked at its start)
+    DWORD m_slideStart = 0;          // clock time the current slide began
+    CPopupAccess::Clock m_clock = GetTickCount;
     ScopedBitmap m_background;
     TaskbarProbes m_probes = SystemTaskbarProbes();
     CPopupAccess m_access{[this] { return DescribeAlert(); }};
