@@ -5,6 +5,7 @@
 #include "notifications/PopupTextRoom.h"
 #include "res/resource.h"
 #include "winframe/AcquisitionFaults.h"
+#include "winframe/SystemColours.h"
 
 std::wstring PopupText(const wchar_t* key)
 {
@@ -79,12 +80,14 @@ void PrepareHiddenCloseButton(CSkinButton& button, HWND dialog)
 
 HBRUSH ColourPopupStatic(HDC dc, HWND control, std::initializer_list<StaticColour> colours)
 {
+    COLORREF colour = GetTextColor(dc);  // a text the table does not name keeps its colour
     for (const StaticColour& entry : colours)
         if (entry.control && entry.control == control)
         {
-            SetTextColor(dc, entry.colour);
+            colour = entry.colour;
             break;
         }
+    SetTextColor(dc, RoleColour(ColourRole::WindowText, colour));
     SetBkMode(dc, TRANSPARENT);
     return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
 }

@@ -9,6 +9,7 @@
 #include "winframe/BufferedPaint.h"
 #include "winframe/PaintWindow.h"
 #include "winframe/Reflection.h"
+#include "winframe/SystemColours.h"
 
 #include "Logvane.h"
 
@@ -68,6 +69,13 @@ public:
             return true;
         case WM_ERASEBKGND:
             result = 1;  // the paint covers everything
+            return true;
+        case WM_SETTINGCHANGE:
+        case WM_SYSCOLORCHANGE:
+            // High contrast or its palette may have changed: every part paints again, the
+            // controls too (they take their colours as they paint).
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            result = 0;
             return true;
         default:
             break;
@@ -248,9 +256,16 @@ protected:
         CDialogBase<T>::OnWindowRelease(window);
     }
 
-    // The part of the background bitmap under part, drawn in its place.
+    // The part of the background bitmap under part, drawn in its place; in high contrast the
+    // system's window colour instead, so that no skin picture stands behind a text.
     void PaintBackground(HDC dc, const RECT& part) const
     {
+        if (HighContrastOn())
+        {
+            ScopedBrush window(CreateSolidBrush(SystemColour(ColourRole::Window)));
+            FillRect(dc, &part, window.Get());
+            return;
+        }
         if (!m_background)
             return;
         ScopedMemoryDC source(dc);
