@@ -24,6 +24,8 @@ int SystemIndex(ColourRole role)
     case ColourRole::ButtonText: return COLOR_BTNTEXT;
     case ColourRole::Highlight: return COLOR_HIGHLIGHT;
     case ColourRole::HighlightText: return COLOR_HIGHLIGHTTEXT;
+    case ColourRole::Link: return COLOR_HOTLIGHT;
+    case ColourRole::DisabledText: return COLOR_GRAYTEXT;
     case ColourRole::GraphFirstLine: return COLOR_HIGHLIGHT;
     case ColourRole::GraphSecondLine: return COLOR_HOTLIGHT;
     case ColourRole::GraphGrid: return COLOR_GRAYTEXT;

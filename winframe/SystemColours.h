@@ -12,6 +12,8 @@ enum class ColourRole
     ButtonText,
     Highlight,       // the focused button
     HighlightText,   // its caption
+    Link,
+    DisabledText,
     GraphFirstLine,  // a graph's series, in turn: colours a palette keeps apart from each other
     GraphSecondLine,
     GraphGrid,

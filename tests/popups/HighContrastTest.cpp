@@ -140,6 +140,8 @@ TEST(HighContrastPopup, TheShutdownWarningDrawsInThePalettesColoursAndEveryTextR
                 const RECT area = ChildRect(popup, id);
                 EXPECT_GT(Count(screen, area, p.palette.windowText), 10) << "its text shows";
             }
+            // The scrolling text.
+            EXPECT_GT(Count(screen, ChildRect(popup, IDC_SCROLL_TEXT), p.palette.windowText), 10);
             // The buttons: face and caption in the button colours, the caption on the face.
             for (int id : {IDC_FIRST_BUTTON, IDC_SECOND_BUTTON})
             {
@@ -230,7 +232,8 @@ TEST(HighContrastPopup, SwitchedOnWhileUpItPaintsAgain)
             EXPECT_NE(testsupport::ScreenPixelOf(popup, corner), kBlack.window) << "the skin first";
             g_switchedOn = true;
             SendMessageW(popup, notice.message, notice.wParam, 0);
-            UpdateWindow(popup);
+            testsupport::DispatchWaitingMessages();
+            testsupport::LetTheScreenCatchUp();
             RECT client = {};
             GetClientRect(popup, &client);
             const ScreenPicture screen(popup, client);
