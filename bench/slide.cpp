@@ -1,5 +1,6 @@
 // What one slide tick costs (region, move, paint) and how long a whole slide-in takes against its
-// nominal time (height / step x tick period). A tick's own work should stay well under 1 ms, so that
+// nominal time ((depth - step) / step x tick period), at the screen's DPI (make bench runs it at 96;
+// a prefix whose LogPixels is 192 shows the other). A tick's own work should stay well under 1 ms, so that
 // the timer alone sets the pace.
 #include "BenchSupport.h"
 #include "tests/framework/TestPopup.h"
@@ -95,10 +96,14 @@ void TickParts()
     }
 }
 
-// The real timer drives the slide-in.
-void FullSlideIn(int edge, const char* name)
+// The real timer drives a whole slide-in, with the slide's clock (clocked) or with a clock that
+// stands still, so that each tick moves one step whenever it comes (as the slide did before it
+// followed the clock).
+void FullSlideIn(int edge, const char* name, bool clocked)
 {
     CTestPopup popup;
+    if (clocked)
+        popup.SetSlideClock(GetTickCount);
     popup.SetTaskbarProbes(TaskbarAt(edge));
     const double start = MillisecondsNow();
     popup.Show(nullptr);
@@ -108,10 +113,20 @@ void FullSlideIn(int edge, const char* name)
         DispatchWaitingMessages();
     }
     const double took = MillisecondsNow() - start;
-    const int depth = edge == kEdgeLeft || edge == kEdgeRight ? popup.Slide().width : popup.Slide().height;
-    const double nominal = static_cast<double>(depth) / popup.Slide().step * popup.TickPeriod();
-    std::printf("%-7s full slide-in  %7.1f ms  nominal %6.1f ms  (%d px at %d px per %u ms)\n", name, took, nominal,
-                depth, popup.Slide().step, popup.TickPeriod());
+    const int depth = SlideDepth(popup.Slide());
+    // The first strip shows at once; the rest comes at step pixels per tick period.
+    const double nominal = static_cast<double>(depth - popup.Slide().step) / popup.Slide().step * popup.TickPeriod();
+    std::printf("%-7s slide-in %-17s %7.1f ms  nominal %6.1f ms  (%3.0f %%; %d px at %d px per %u ms)\n",
+                name, clocked ? "clocked" : "one step per tick", took, nominal, 100.0 * took / nominal, depth,
+                popup.Slide().step, popup.TickPeriod());
+}
+
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
 }
 
 } // namespace
@@ -126,7 +141,11 @@ int main()
     for (const auto& e : edges)
         TickCosts(e.edge, e.name);
     TickParts();
+    std::printf("screen at %d DPI\n", ScreenDpi());
     for (const auto& e : edges)
-        FullSlideIn(e.edge, e.name);
+    {
+        FullSlideIn(e.edge, e.name, true);
+        FullSlideIn(e.edge, e.name, false);
+    }
     return 0;
 }

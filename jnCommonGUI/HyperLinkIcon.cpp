@@ -3,6 +3,7 @@
 #include "jnCommonGUI/Imaging.h"
 #include "jnCommonGUI/LinkColours.h"
 #include "winframe/ModuleInstance.h"
+#include "winframe/SystemColours.h"
 
 CHyperLinkIcon::CHyperLinkIcon() = default;
 
@@ -116,7 +117,7 @@ void CHyperLinkIcon::DoPaint(HDC dc)
         colour = GetVisitedColour();
     else if (IsHovering() && m_useHoverColour)
         colour = m_hoverColour;
-    SetTextColor(dc, colour);
+    SetTextColor(dc, RoleColour(IsWindowEnabled(m_hWnd) ? ColourRole::Link : ColourRole::DisabledText, colour));
     ScopedSelection select(dc, CurrentFont());
     const RECT& link = GetLinkRect();
     if (GetFocus() == m_hWnd && (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_TABSTOP))

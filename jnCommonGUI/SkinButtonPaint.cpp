@@ -2,11 +2,28 @@
 #include "jnCommonGUI/SkinButton.h"
 #include "jnCommonGUI/SkinButtonTrace.h"
 #include "logvane/include/Logvane.h"
+#include "winframe/SystemColours.h"
 #include "winframe/WindowText.h"
 
 namespace {
 
 constexpr int kIconTextGap = 4;
+
+// High contrast: the system's button face, or its highlight on the focused button, framed in the
+// button's text colour; no skin image.
+void PaintContrastFace(HDC dc, const RECT& client, bool focused)
+{
+    ScopedBrush face(CreateSolidBrush(SystemColour(focused ? ColourRole::Highlight : ColourRole::ButtonFace)));
+    FillRect(dc, &client, face.Get());
+    ScopedBrush frame(CreateSolidBrush(SystemColour(focused ? ColourRole::HighlightText : ColourRole::ButtonText)));
+    FrameRect(dc, &client, frame.Get());
+}
+
+// A text on the button: its skin colour, or in high contrast the colour that goes with its face.
+COLORREF TextColour(COLORREF skin, bool focused)
+{
+    return RoleColour(focused ? ColourRole::HighlightText : ColourRole::ButtonText, skin);
+}
 
 } // namespace
 
@@ -30,7 +47,9 @@ void CSkinButton::Paint(HDC dc)
     if (index < 0)
         return;
 
-    if (HBITMAP image = m_stateImages[index].Get())
+    if (HighContrastOn())
+        PaintContrastFace(dc, client, (m_flags & FlagFocused) != 0);
+    else if (HBITMAP image = m_stateImages[index].Get())
     {
         SelectClipRgn(dc, m_clipRegion.Get());
         ScopedMemoryDC imageDC(dc);
@@ -88,7 +107,7 @@ void CSkinButton::PaintCaption(HDC dc, const std::wstring& caption, int stateInd
 {
     ScopedSelection selectFont(dc, reinterpret_cast<HFONT>(SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, m_captionColours[stateIndex]);
+    SetTextColor(dc, TextColour(m_captionColours[stateIndex], (m_flags & FlagFocused) != 0));
     const bool fixedLeft = iconBesideText || m_captionLeft != -1;
     const bool fixedTop = m_captionTop != -1;
     if (!iconBesideText && fixedLeft)
@@ -104,7 +123,7 @@ void CSkinButton::PaintSecondText(HDC dc, const RECT& client, int stateIndex)
     ScopedSelection selectFont(dc, m_secondTextFont);
     RECT area{m_secondTextLeft, m_secondTextTop, client.right - (m_secondTextWordBreak ? 5 : 0), client.bottom};
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, m_secondTextColours[stateIndex]);
+    SetTextColor(dc, TextColour(m_secondTextColours[stateIndex], (m_flags & FlagFocused) != 0));
     DrawTextW(dc, m_secondText.c_str(), static_cast<int>(m_secondText.size()), &area,
               DT_NOPREFIX | (m_secondTextWordBreak ? DT_WORDBREAK : DT_SINGLELINE));
 }

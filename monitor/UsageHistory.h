@@ -40,11 +40,11 @@ private:
     void BuildSwatches();
     void OnPaint(HDC given);
     void PaintArea(HDC dc, const RECT& area);
-    void DrawBackground(HDC dc, const RECT& area);
-    void DrawFrame(HDC dc);
-    void DrawGrid(HDC dc);
-    void DrawSeries(HDC dc);
-    void DrawLegend(HDC dc);
+    void DrawBackground(HDC dc, const usagehistory::GraphSettings& s, const RECT& area);
+    void DrawFrame(HDC dc, const usagehistory::GraphSettings& s);
+    void DrawGrid(HDC dc, const usagehistory::GraphSettings& s);
+    void DrawSeries(HDC dc, const usagehistory::GraphSettings& s);
+    void DrawLegend(HDC dc, const usagehistory::GraphSettings& s);
 
     usagehistory::GraphSettings m_settings;
     ComRef<JNAPI::PerfMon::IPerfMonitor> m_dataSource;

@@ -5,6 +5,7 @@
 
 #include "monitor/UsageHistoryScale.h"
 #include "winframe/BufferedPaint.h"
+#include "winframe/SystemColours.h"
 
 #include <gdiplus.h>
 
@@ -188,69 +189,74 @@ void CCustomUsageHistoryCtrl::OnPaint(HDC given)
 
 void CCustomUsageHistoryCtrl::PaintArea(HDC target, const RECT& area)
 {
+    // In high contrast the graph draws in the system's colours (asked at every paint, so that a
+    // change of the palette shows at the next one).
+    const bool contrast = HighContrastOn();
+    const GraphSettings system = contrast ? InSystemColours(m_settings) : GraphSettings();
+    const GraphSettings& s = contrast ? system : m_settings;
     PaintBuffered(target, area, [&](HDC dc) {
-        DrawBackground(dc, area);
-        DrawFrame(dc);
-        DrawGrid(dc);
-        DrawSeries(dc);
-        DrawLegend(dc);
+        DrawBackground(dc, s, area);
+        DrawFrame(dc, s);
+        DrawGrid(dc, s);
+        DrawSeries(dc, s);
+        DrawLegend(dc, s);
     });
 }
 
-void CCustomUsageHistoryCtrl::DrawBackground(HDC dc, const RECT& area)
+void CCustomUsageHistoryCtrl::DrawBackground(HDC dc, const GraphSettings& s, const RECT& area)
 {
-    FillArea(dc, area, m_settings.colours[kControlBackgroundColour]);
-    FillArea(dc, m_layout.plot, m_settings.colours[kPlotBackgroundColour]);
-    DrawBorder(dc, m_settings.borders[kClientBorder], m_layout.client);
+    FillArea(dc, area, s.colours[kControlBackgroundColour]);
+    FillArea(dc, m_layout.plot, s.colours[kPlotBackgroundColour]);
+    DrawBorder(dc, s.borders[kClientBorder], m_layout.client);
 }
 
-void CCustomUsageHistoryCtrl::DrawFrame(HDC dc)
+void CCustomUsageHistoryCtrl::DrawFrame(HDC dc, const GraphSettings& s)
 {
     const RECT& plot = m_layout.plot;
-    if (m_settings.borders[kPlotBorder].AnyEnabled())
-        DrawBorder(dc, m_settings.borders[kPlotBorder], m_layout.frame);
-    if (m_settings.switches[kDrawHorizontalAxis])
-        DrawLine(dc, m_settings.lines[kHorizontalAxisLine],
+    if (s.borders[kPlotBorder].AnyEnabled())
+        DrawBorder(dc, s.borders[kPlotBorder], m_layout.frame);
+    if (s.switches[kDrawHorizontalAxis])
+        DrawLine(dc, s.lines[kHorizontalAxisLine],
                  {plot.left, m_layout.horizontalAxisY, plot.right, m_layout.horizontalAxisY});
-    if (m_settings.switches[kDrawVerticalAxis])
-        DrawLine(dc, m_settings.lines[kVerticalAxisLine],
+    if (s.switches[kDrawVerticalAxis])
+        DrawLine(dc, s.lines[kVerticalAxisLine],
                  {m_layout.verticalAxisX, plot.top, m_layout.verticalAxisX, plot.bottom});
-    if (m_settings.switches[kDrawHorizontalAxisTicks])
+    if (s.switches[kDrawHorizontalAxisTicks])
         for (const RECT& tick : m_layout.verticalGrid)
-            DrawLine(dc, m_settings.lines[kHorizontalAxisTick], tick);
-    if (m_settings.switches[kDrawVerticalAxisTicks])
+            DrawLine(dc, s.lines[kHorizontalAxisTick], tick);
+    if (s.switches[kDrawVerticalAxisTicks])
         for (const RECT& tick : m_layout.horizontalGrid)
-            DrawLine(dc, m_settings.lines[kVerticalAxisTick], tick);
+            DrawLine(dc, s.lines[kVerticalAxisTick], tick);
 }
 
-void CCustomUsageHistoryCtrl::DrawGrid(HDC dc)
+void CCustomUsageHistoryCtrl::DrawGrid(HDC dc, const GraphSettings& s)
 {
     const RECT& plot = m_layout.plot;
-    if (m_settings.switches[kDrawVerticalGrid])
+    if (s.switches[kDrawVerticalGrid])
     {
         const size_t count = m_layout.verticalGrid.size();
         for (size_t i = 0; i < count; ++i)
         {
-            if (IsEdgeLine(i, count) && !m_settings.edgeGridLines[kAxisX])
+            if (IsEdgeLine(i, count) && !s.edgeGridLines[kAxisX])
                 continue;
             const int x = m_layout.verticalGrid[i].left;
-            DrawLine(dc, m_settings.lines[kVerticalGridLine], {x, plot.top, x, plot.bottom});
+            DrawLine(dc, s.lines[kVerticalGridLine], {x, plot.top, x, plot.bottom});
         }
     }
-    if (m_settings.switches[kDrawHorizontalGrid])
+    if (s.switches[kDrawHorizontalGrid])
     {
         const size_t count = m_layout.horizontalGrid.size();
         for (size_t i = 0; i < count; ++i)
         {
-            if (IsEdgeLine(i, count) && !m_settings.edgeGridLines[kAxisY])
+            if (IsEdgeLine(i, count) && !s.edgeGridLines[kAxisY])
                 continue;
             const int y = m_layout.horizontalGrid[i].top;
-            DrawLine(dc, m_settings.lines[kHorizontalGridLine], {plot.left, y, plot.right, y});
+            DrawLine(dc, s.lines[kHorizontalGridLine], {plot.left, y, plot.right, y});
         }
     }
 }
 
-void CCustomUsageHistoryCtrl::DrawSeries(HDC dc)
+void CCustomUsageHistoryCtrl::DrawSeries(HDC dc, const GraphSettings& s)
 {
     if (!m_dataSource || !m_plotClip)
         return;
@@ -273,26 +279,27 @@ void CCustomUsageHistoryCtrl::DrawSeries(HDC dc)
     if (gp::GdipCreateFromHDC(dc, graphics.Receive()) == Gdiplus::Ok)
     {
         gp::GdipSetSmoothingMode(graphics.Get(), Gdiplus::SmoothingModeAntiAlias);
-        DrawSeriesPasses(graphics.Get(), *m_dataSource.Get(), m_settings, m_layout.plot, scale);
+        DrawSeriesPasses(graphics.Get(), *m_dataSource.Get(), s, m_layout.plot, scale);
     }
 
     SelectClipRgn(dc, hadClip ? saved.Get() : nullptr);
 }
 
-void CCustomUsageHistoryCtrl::DrawLegend(HDC dc)
+void CCustomUsageHistoryCtrl::DrawLegend(HDC dc, const GraphSettings& s)
 {
     if (!m_laidOut || m_layout.columnWidths.empty())
         return;
-    ScopedSelection font(dc, m_settings.fonts[0]);
+    ScopedSelection font(dc, s.fonts[0]);
     const int previousMode = SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RoleColour(ColourRole::WindowText, GetTextColor(dc)));
     const size_t columns = m_layout.columnWidths.size();
-    const int swatch = m_settings.swatchSize;
+    const int swatch = s.swatchSize;
     const RECT& legend = m_layout.legend;
     int x = legend.left + 5, y = legend.top + 4;
     size_t k = 0;
-    for (size_t i = 0; i < m_settings.series.size(); ++i)
+    for (size_t i = 0; i < s.series.size(); ++i)
     {
-        const SeriesRecord& series = m_settings.series[i];
+        const SeriesRecord& series = s.series[i];
         if (series.hidden)
             continue;
         const size_t column = k % columns;

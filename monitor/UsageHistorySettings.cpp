@@ -1,4 +1,5 @@
 #include "monitor/UsageHistorySettings.h"
+#include "winframe/SystemColours.h"
 
 namespace usagehistory {
 
@@ -11,6 +12,24 @@ GraphSettings::GraphSettings()
         on = true;
     for (int& mode : modes)
         mode = kCentred;
+}
+
+GraphSettings InSystemColours(const GraphSettings& skin)
+{
+    GraphSettings s = skin;
+    const COLORREF window = SystemColour(ColourRole::Window);
+    const COLORREF text = SystemColour(ColourRole::WindowText);
+    for (COLORREF& colour : s.colours)
+        colour = window;
+    for (BorderRecord& border : s.borders)
+        for (EdgeRecord* edge : {&border.outer, &border.inner})
+            edge->first = edge->second = text;
+    for (int i = 0; i < kLineCount; ++i)
+        s.lines[i].colour = i == kVerticalGridLine || i == kHorizontalGridLine ? SystemColour(ColourRole::GraphGrid) : text;
+    const ColourRole seriesRoles[] = {ColourRole::GraphFirstLine, ColourRole::GraphSecondLine};
+    for (size_t i = 0; i < s.series.size(); ++i)
+        s.series[i].colour = SystemColour(seriesRoles[i % 2]);
+    return s;
 }
 
 } // namespace usagehistory

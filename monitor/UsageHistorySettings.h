@@ -131,4 +131,9 @@ struct GraphSettings
     int legendColumns = 2;
 };
 
+// The settings in the system's colours, for high contrast: backgrounds in the window colour,
+// borders, axes and ticks in the window text colour, grid lines in the grey text colour and the
+// series in turn in the two line colours (the product's graph has two series).
+GraphSettings InSystemColours(const GraphSettings& skin);
+
 } // namespace usagehistory

@@ -4,6 +4,7 @@
 #include "notifications/GUIObjects.h"
 #include "res/resource.h"
 #include "winframe/AcquisitionFaults.h"
+#include "winframe/SystemColours.h"
 
 std::wstring PopupText(const wchar_t* key)
 {
@@ -64,8 +65,8 @@ void PrepareHiddenCloseButton(CSkinButton& button, HWND dialog)
 
 HBRUSH PaintOverArtwork(HDC dc, std::optional<COLORREF> colour)
 {
-    if (colour)
-        SetTextColor(dc, *colour);
+    // A text the description does not colour keeps its colour; high contrast takes the system's.
+    SetTextColor(dc, RoleColour(ColourRole::WindowText, colour ? *colour : GetTextColor(dc)));
     SetBkMode(dc, TRANSPARENT);
     return static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH));
 }

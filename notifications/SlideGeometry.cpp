@@ -1,11 +1,32 @@
 #include "notifications/SlideGeometry.h"
 
+#include <algorithm>
+
 bool IsTaskbarEdge(unsigned long edge)
 {
     return edge <= kEdgeBottom;
 }
 
-SlideFrame InitialPlacement(const SlideParams& p)
+namespace {
+
+bool AcrossHorizontally(int edge)
+{
+    return edge == kEdgeLeft || edge == kEdgeRight;
+}
+
+} // namespace
+
+int SlideDepth(const SlideParams& p)
+{
+    return AcrossHorizontally(p.edge) ? p.width : p.height;
+}
+
+int ShownDepth(const SlideParams& p, const SlideFrame& f)
+{
+    return AcrossHorizontally(p.edge) ? f.visible.right - f.visible.left : f.visible.bottom - f.visible.top;
+}
+
+SlideFrame FrameShowing(const SlideParams& p, int shown)
 {
     const RECT& t = p.taskbar;
     SlideFrame f;
@@ -13,106 +34,52 @@ SlideFrame InitialPlacement(const SlideParams& p)
     switch (p.edge)
     {
     case kEdgeLeft:
-        f.position = {t.right - p.width + p.step, t.bottom - p.height - p.margin};
-        f.visible.left = p.width - p.step;
+        f.position = {t.right - p.width + shown, t.bottom - p.height - p.margin};
+        f.visible.left = p.width - shown;
         break;
     case kEdgeTop:
-        f.position = {t.right - p.width - p.margin, t.bottom - p.height + p.step};
-        f.visible.top = p.height - p.step;
+        f.position = {t.right - p.width - p.margin, t.bottom - p.height + shown};
+        f.visible.top = p.height - shown;
         break;
     case kEdgeRight:
-        f.position = {t.left - p.step, t.bottom - p.height - p.margin};
-        f.visible.right = p.step;
+        f.position = {t.left - shown, t.bottom - p.height - p.margin};
+        f.visible.right = shown;
         break;
     default:
-        f.position = {t.right - p.width - p.margin, t.top - p.step};
-        f.visible.bottom = p.step;
+        f.position = {t.right - p.width - p.margin, t.top - shown};
+        f.visible.bottom = shown;
         break;
     }
     return f;
 }
 
-bool SlideInStep(const SlideParams& p, SlideFrame& f)
+SlideFrame InitialPlacement(const SlideParams& p)
 {
-    int d = p.step;
-    bool finished = false;
-    switch (p.edge)
-    {
-    case kEdgeLeft:
-        if (f.position.x + d >= p.taskbar.right)
-        {
-            d = p.taskbar.right - f.position.x;
-            finished = true;
-        }
-        f.position.x += d;
-        f.visible.left -= d;
-        break;
-    case kEdgeTop:
-        if (f.position.y + d >= p.taskbar.bottom)
-        {
-            d = p.taskbar.bottom - f.position.y;
-            finished = true;
-        }
-        f.position.y += d;
-        f.visible.top -= d;
-        break;
-    case kEdgeRight:
-    {
-        const int shown = f.visible.right - f.visible.left;
-        if (shown + d >= p.width)
-        {
-            d = p.width - shown;
-            finished = true;
-        }
-        f.position.x -= d;
-        f.visible.right += d;
-        break;
-    }
-    default:
-    {
-        const int shown = f.visible.bottom - f.visible.top;
-        if (shown + d >= p.height)
-        {
-            d = p.height - shown;
-            finished = true;
-        }
-        f.position.y -= d;
-        f.visible.bottom += d;
-        break;
-    }
-    }
-    return finished;
+    return FrameShowing(p, p.step);
 }
 
-bool SlideOutStep(const SlideParams& p, SlideFrame& f)
+int SlideDistance(const SlideParams& p, unsigned long elapsed, unsigned int tickPeriod)
 {
-    const int d = p.step;
-    switch (p.edge)
-    {
-    case kEdgeLeft:
-        if (f.position.x - d < p.taskbar.right - p.width)
-            return true;
-        f.position.x -= d;
-        f.visible.left += d;
-        break;
-    case kEdgeTop:
-        if (f.position.y - d < p.taskbar.bottom - p.height)
-            return true;
-        f.position.y -= d;
-        f.visible.top += d;
-        break;
-    case kEdgeRight:
-        if (f.visible.right - f.visible.left - d < 0)
-            return true;
-        f.position.x += d;
-        f.visible.right -= d;
-        break;
-    default:
-        if (f.visible.bottom - f.visible.top - d < 0)
-            return true;
-        f.position.y += d;
-        f.visible.bottom -= d;
-        break;
-    }
+    if (tickPeriod == 0)
+        return SlideDepth(p);
+    // 64 bits: a slide that waited for minutes (a stalled message loop) must not wrap round.
+    const unsigned long long covered = static_cast<unsigned long long>(elapsed) * p.step / tickPeriod;
+    return static_cast<int>(std::min<unsigned long long>(covered, SlideDepth(p)));
+}
+
+bool SlideInStep(const SlideParams& p, SlideFrame& f, int covered)
+{
+    const int depth = SlideDepth(p);
+    const int shown = std::min(depth, std::max(ShownDepth(p, f) + p.step, p.step + covered));
+    f = FrameShowing(p, shown);
+    return shown == depth;
+}
+
+bool SlideOutStep(const SlideParams& p, SlideFrame& f, int covered)
+{
+    const int shown = std::min(ShownDepth(p, f) - p.step, SlideDepth(p) - covered);
+    if (shown < 0)
+        return true;
+    f = FrameShowing(p, shown);
     return false;
 }

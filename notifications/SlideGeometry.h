@@ -19,7 +19,7 @@ struct SlideParams
     RECT taskbar = {};  // screen coordinates
     int width = 0;
     int height = 0;
-    int step = 10;      // pixels per tick
+    int step = 10;      // pixels per tick period
     int margin = 0;     // gap kept from the taskbar's end
 };
 
@@ -30,14 +30,29 @@ struct SlideFrame
     RECT visible = {};    // window coordinates; becomes the window region
 };
 
-// One step's strip shows against the taskbar's inner edge, at the taskbar's right (horizontal
-// taskbar) or bottom (vertical taskbar) end.
+// How far the pop-up reaches out of the taskbar when fully shown (its extent across the taskbar).
+int SlideDepth(const SlideParams& params);
+
+// How far the frame reaches out of the taskbar.
+int ShownDepth(const SlideParams& params, const SlideFrame& frame);
+
+// The frame with shown pixels of the pop-up out of the taskbar, against the taskbar's inner edge,
+// at the taskbar's right (horizontal taskbar) or bottom (vertical taskbar) end.
+SlideFrame FrameShowing(const SlideParams& params, int shown);
+
+// One step's strip shows.
 SlideFrame InitialPlacement(const SlideParams& params);
 
-// Moves one step out of the taskbar; the last step is shortened so that the pop-up ends exactly
-// fully out. Returns true when it is fully out.
-bool SlideInStep(const SlideParams& params, SlideFrame& frame);
+// The pixels a slide has covered elapsed ms after it began, at the nominal pace (step pixels per
+// tick period).
+int SlideDistance(const SlideParams& params, unsigned long elapsed, unsigned int tickPeriod);
 
-// Moves one step back into the taskbar. Returns true, and leaves the frame as it is, when less
-// than one step of the pop-up is still visible: the pop-up is then gone.
-bool SlideOutStep(const SlideParams& params, SlideFrame& frame);
+// A slide-in tick: moves one step out of the taskbar, or further when the slide has covered more
+// (covered pixels past the first strip: a late tick catches up with the clock). The last step is
+// shortened so that the pop-up ends exactly fully out. Returns true when it is fully out.
+bool SlideInStep(const SlideParams& params, SlideFrame& frame, int covered);
+
+// A slide-out tick: moves one step back into the taskbar, or further when the slide has covered
+// more. Returns true, and leaves the frame as it is, when that would leave less than nothing of
+// the pop-up visible: the pop-up is then gone.
+bool SlideOutStep(const SlideParams& params, SlideFrame& frame, int covered);

@@ -1,6 +1,7 @@
 #pragma once
 #include "jnCommonGUI/NonSkinnable.h"
 #include "notifications/DialogBase.h"
+#include "notifications/MotionSetting.h"
 #include "notifications/PopupAccess.h"
 #include "notifications/PopupControls.h"
 #include "notifications/PopupDescription.h"
@@ -13,6 +14,7 @@
 #include "winframe/ModuleInstance.h"
 #include "winframe/PaintWindow.h"
 #include "winframe/Reflection.h"
+#include "winframe/SystemColours.h"
 
 #include "Logvane.h"
 
@@ -27,7 +29,9 @@ constexpr double kTemplateDpi = 96.0;
 
 // The notification pop-up: a borderless topmost tool window the size of its background bitmap,
 // placed against the taskbar's inner edge beside the notification area. It slides out of the
-// taskbar one step per tick, stays for its display time and slides back before it closes.
+// taskbar at step pixels per tick period, stays for its display time and slides back before it
+// closes. The slide follows the clock: a late tick moves further, so the slide keeps its time;
+// a tick never moves less than one step. With animations off it appears and leaves in place.
 //
 // T gives its description (PopupDescription.h): from it this class sets up what every pop-up
 // has (layout, mark, texts, buttons, background, display time, answers); T adds its own parts in
@@ -78,6 +82,13 @@ public:
             return true;
         case WM_ERASEBKGND:
             result = 1;  // the paint covers everything
+            return true;
+        case WM_SETTINGCHANGE:
+        case WM_SYSCOLORCHANGE:
+            // High contrast or its palette may have changed: every part paints again, the
+            // controls too (they take their colours as they paint).
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            result = 0;
             return true;
         default:
             break;
@@ -206,7 +217,8 @@ public:
             m_slide.height = bitmap.bmHeight;
             m_slide.width = bitmap.bmWidth;
         }
-        m_frame = InitialPlacement(m_slide);
+        m_animated = AnimationsOn();
+        m_frame = m_animated ? InitialPlacement(m_slide) : FrameShowing(m_slide, SlideDepth(m_slide));
         const wchar_t* missing = MissingPart();
         if (!missing && !ApplyRegion(FALSE))
             missing = L"the window's region";
@@ -221,6 +233,7 @@ public:
         }
         SetWindowPos(this->m_hWnd, HWND_TOPMOST, m_frame.position.x, m_frame.position.y, m_slide.width, m_slide.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
+        m_slideStart = m_clock();
         SetTimer(this->m_hWnd, kSlideInTimer, m_tickPeriod, nullptr);
         return 0;
     }
@@ -263,6 +276,8 @@ public:
 
     // Where the time of the pop-up's announcements comes from; tests drive their own.
     void SetAnnouncementClock(CPopupAccess::Clock clock) { m_access.SetClock(std::move(clock)); }
+    // Where the slide's time comes from (milliseconds); tests drive their own.
+    void SetSlideClock(CPopupAccess::Clock clock) { m_clock = std::move(clock); }
     bool HasHotKey() const { return m_access.HasHotKey(); }
 
     // Where the taskbar search asks; tests put their own sources here.
@@ -287,9 +302,16 @@ protected:
         CDialogBase<T>::OnWindowRelease(window);
     }
 
-    // The part of the background bitmap under part, drawn in its place.
+    // The part of the background bitmap under part, drawn in its place; in high contrast the
+    // system's window colour instead, so that no skin picture stands behind a text.
     void PaintBackground(HDC dc, const RECT& part) const
     {
+        if (HighContrastOn())
+        {
+            ScopedBrush window(CreateSolidBrush(SystemColour(ColourRole::Window)));
+            FillRect(dc, &part, window.Get());
+            return;
+        }
         if (!m_background)
             return;
         ScopedMemoryDC source(dc);
@@ -314,7 +336,7 @@ private:
     {
         if (m_fullyShown || m_slidingOut)
             return;  // a tick that was already on its way
-        const bool finished = SlideInStep(m_slide, m_frame);
+        const bool finished = SlideInStep(m_slide, m_frame, Covered());
         ApplyRegion(FALSE);
         SetWindowPos(this->m_hWnd, nullptr, m_frame.position.x, m_frame.position.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -333,6 +355,8 @@ private:
     {
         m_access.ReturnKeyboard(this->m_hWnd);
         m_slidingOut = true;
+        m_animated = AnimationsOn();
+        m_slideStart = m_clock();
         SetTimer(this->m_hWnd, kSlideOutTimer, m_tickPeriod, nullptr);
     }
 
@@ -340,7 +364,7 @@ private:
     {
         if (!m_slidingOut)
             return;
-        if (SlideOutStep(m_slide, m_frame))
+        if (!m_animated || SlideOutStep(m_slide, m_frame, Covered()))
         {
             KillTimer(this->m_hWnd, kSlideOutTimer);
             Close();
@@ -350,6 +374,9 @@ private:
         SetWindowPos(this->m_hWnd, nullptr, m_frame.position.x, m_frame.position.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_NOOWNERZORDER);
     }
+
+    // How far the current slide has gone by the clock.
+    int Covered() const { return SlideDistance(m_slide, m_clock() - m_slideStart, m_tickPeriod); }
 
     void Compose(HDC target)
     {
@@ -373,6 +400,9 @@ private:
     bool m_shown = false;
     bool m_initialised = false;  // its WM_INITDIALOG ran to the end
     UINT m_tickPeriod = 10;
+    bool m_animated = true;          // this movement slides (asked at its start)
+    DWORD m_slideStart = 0;          // clock time the current slide began
+    CPopupAccess::Clock m_clock = GetTickCount;
     ScopedBitmap m_background;
     TaskbarProbes m_probes = SystemTaskbarProbes();
     CPopupAccess m_access{[this] { return DescribeAlert(); }};

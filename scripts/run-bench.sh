@@ -11,3 +11,8 @@ for b in bench_*.exe; do
   echo "== $b"
   wine "./$b"
 done
+# The slide again at 200 %, in a prefix of its own whose screen runs at 192 DPI.
+if [ -e bench_slide.exe ]; then
+  echo "== bench_slide.exe at 192 DPI"
+  (export WINEPREFIX="$XJN_BUILD/wineprefix-192dpi"; xjn_make_192dpi_prefix; wine ./bench_slide.exe)
+fi

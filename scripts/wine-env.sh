@@ -70,7 +70,19 @@ xjn_make_120dpi_prefix() {
 }
 
 xjn_set_120dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+  xjn_set_dpi 120
+}
+
+# The benchmarks' prefix whose screen runs at 192 DPI (200 %): the slide's figures at that scale.
+xjn_make_192dpi_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    xjn_make_prefix
+    xjn_set_dpi 192
+  fi
+}
+
+xjn_set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   # The server takes the resolution when it starts: let this one end so the test's server reads it.
   wineserver -w
 }

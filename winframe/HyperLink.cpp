@@ -2,6 +2,7 @@
 
 #include "winframe/ModuleInstance.h"
 #include "winframe/PaintWindow.h"
+#include "winframe/SystemColours.h"
 #include "winframe/WindowText.h"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ void CHyperLink::DoPaint(HDC dc)
 {
     PaintBackground(dc);
     SetBkMode(dc, TRANSPARENT);
-    COLORREF colour = m_visited ? m_visitedColour : m_linkColour;
+    COLORREF colour = RoleColour(ColourRole::Link, m_visited ? m_visitedColour : m_linkColour);
     if (!IsWindowEnabled(m_hWnd))
         colour = GetSysColor(COLOR_GRAYTEXT);
     SetTextColor(dc, colour);

@@ -6,6 +6,7 @@
 
 #include "jnCommonGUI/HyperLinkIcon.h"
 #include "jnCommonGUI/LinkColours.h"
+#include "winframe/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,30 @@ TEST_F(HyperLinkTest, DisabledTextIsGreyWhateverItsState)
     EnableWindow(window, TRUE);
     SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(190, 6));
     EXPECT_GT(CountPixels(window, link.GetLinkColour()), 10);
+}
+
+bool HighContrastAnswersOn()
+{
+    return true;
+}
+
+// In high contrast a link takes the system's link colour (the palette's hot-track colour).
+TEST_F(HyperLinkTest, InHighContrastTheLinkTakesTheSystemsLinkColour)
+{
+    CHyperLinkIcon link;
+    HWND window = MakePopupLink(link, L"More information");
+    const int index = COLOR_HOTLIGHT;
+    const COLORREF before = GetSysColor(index);
+    const COLORREF palette = RGB(255, 255, 0);
+    SetSysColors(1, &index, &palette);
+    SetHighContrastAnswer(&HighContrastAnswersOn);
+    const int inPalette = CountPixels(window, palette);
+    const int inSkin = CountPixels(window, link.GetLinkColour());
+    SetHighContrastAnswer(nullptr);
+    SetSysColors(1, &index, &before);
+    EXPECT_GT(inPalette, 10);
+    EXPECT_EQ(inSkin, 0);
+    EXPECT_GT(CountPixels(window, link.GetLinkColour()), 10) << "its own colour again outside high contrast";
 }
 
 TEST_F(HyperLinkTest, ALinkWithoutLabelShowsAndOpensItsTarget)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -45,18 +46,6 @@ void ExpectAgainstTaskbar(const SlideParams& p, const SlideFrame& f)
     case kEdgeRight: EXPECT_EQ(shown.right, p.taskbar.left); break;
     default: EXPECT_EQ(shown.bottom, p.taskbar.top); break;
     }
-}
-
-// The pop-up's extent across the taskbar (the direction it slides in).
-int ShownDepth(const SlideParams& p, const SlideFrame& f)
-{
-    return p.edge == kEdgeLeft || p.edge == kEdgeRight ? f.visible.right - f.visible.left
-                                                       : f.visible.bottom - f.visible.top;
-}
-
-int Depth(const SlideParams& p)
-{
-    return p.edge == kEdgeLeft || p.edge == kEdgeRight ? p.width : p.height;
 }
 
 struct PlacementCase
@@ -109,7 +98,7 @@ TEST_P(SlideSequence, SlidesOutStepByStepAndEndsFlushAgainstTheTaskbar)
     while (!finished && depths.size() < 100)
     {
         const POINT before = f.position;
-        finished = SlideInStep(c.params, f);
+        finished = SlideInStep(c.params, f, 0);
         depths.push_back(ShownDepth(c.params, f));
         const int moved = abs(f.position.x - before.x) + abs(f.position.y - before.y);
         EXPECT_EQ(moved, depths.size() == 1 ? depths[0] - c.params.step : depths.back() - depths[depths.size() - 2]);
@@ -126,15 +115,15 @@ TEST_P(SlideSequence, SlidesBackUntilLessThanOneStepShows)
 {
     const SlideCase& c = GetParam();
     SlideFrame f = InitialPlacement(c.params);
-    while (!SlideInStep(c.params, f))
+    while (!SlideInStep(c.params, f, 0))
     {
     }
-    int expectedDepth = Depth(c.params);
+    int expectedDepth = SlideDepth(c.params);
     int steps = 0;
     for (;;)
     {
         const SlideFrame before = f;
-        if (SlideOutStep(c.params, f))
+        if (SlideOutStep(c.params, f, 0))
         {
             // The step that finds the pop-up gone changes nothing.
             EXPECT_EQ(f.position.x, before.position.x);
@@ -150,7 +139,97 @@ TEST_P(SlideSequence, SlidesBackUntilLessThanOneStepShows)
     }
     EXPECT_LT(ShownDepth(c.params, f), c.params.step);
     EXPECT_GE(ShownDepth(c.params, f), 0);
-    EXPECT_EQ(steps, Depth(c.params) / c.params.step);
+    EXPECT_EQ(steps, SlideDepth(c.params) / c.params.step);
+}
+
+constexpr unsigned kPeriod = 10;  // ms per tick at the nominal pace
+
+// Ticks that come on time (one period apart, the clock agreeing) move one step each, as hand-made
+// ticks that the clock does not drive do.
+TEST_P(SlideSequence, TicksOnTimeMoveOneStepEach)
+{
+    const SlideCase& c = GetParam();
+    SlideFrame f = InitialPlacement(c.params);
+    std::vector<int> depths;
+    unsigned long now = 0;
+    bool finished = false;
+    while (!finished && depths.size() < 100)
+    {
+        now += kPeriod;
+        finished = SlideInStep(c.params, f, SlideDistance(c.params, now, kPeriod));
+        depths.push_back(ShownDepth(c.params, f));
+    }
+    EXPECT_EQ(depths, c.inSteps);
+}
+
+// A tick schedule: the gaps between ticks, repeated.
+struct Schedule
+{
+    const char* name;
+    std::vector<unsigned long> gaps;
+};
+
+const Schedule kSchedules[] = {
+    {"on time", {10}},
+    {"coarse timer", {16}},
+    {"jitter", {10, 13, 27, 11, 19}},
+    {"one stall", {10, 10, 10, 150, 10}},
+    {"busy machine", {25}},
+};
+
+// Whatever the ticks' delays, the slide ends at its nominal time, at most one tick later: a late
+// tick moves as far as the clock has gone, never only one step.
+TEST_P(SlideSequence, EndsOnTimeWhateverTheTicksDelays)
+{
+    const SlideCase& c = GetParam();
+    const int depth = SlideDepth(c.params);
+    // The first strip shows at once; the rest at step pixels per period.
+    const double nominal = static_cast<double>(depth - c.params.step) / c.params.step * kPeriod;
+    for (const Schedule& s : kSchedules)
+    {
+        SCOPED_TRACE(s.name);
+        unsigned long now = 0, worstGap = 0;
+        SlideFrame f = InitialPlacement(c.params);
+        for (size_t i = 0; i < 1000; ++i)
+        {
+            const unsigned long gap = s.gaps[i % s.gaps.size()];
+            worstGap = std::max(worstGap, gap);
+            now += gap;
+            const int covered = SlideDistance(c.params, now, kPeriod);
+            const int before = ShownDepth(c.params, f);
+            const bool finished = SlideInStep(c.params, f, covered);
+            EXPECT_EQ(ShownDepth(c.params, f), std::min(depth, std::max(before + c.params.step, c.params.step + covered)))
+                << "at " << now << " ms";
+            ExpectAgainstTaskbar(c.params, f);
+            if (finished)
+                break;
+        }
+        EXPECT_EQ(ShownDepth(c.params, f), depth);
+        EXPECT_GE(now + worstGap, nominal) << "no faster than the nominal pace by more than a tick";
+        EXPECT_LT(now, nominal + worstGap) << "ended within a tick of the nominal time";
+
+        // And back: gone within a tick of its nominal time too.
+        unsigned long outNow = 0;
+        for (size_t i = 0; i < 1000; ++i)
+        {
+            outNow += s.gaps[i % s.gaps.size()];
+            if (SlideOutStep(c.params, f, SlideDistance(c.params, outNow, kPeriod)))
+                break;
+            ExpectAgainstTaskbar(c.params, f);
+        }
+        EXPECT_LT(outNow, static_cast<double>(depth) / c.params.step * kPeriod + 2 * worstGap);
+    }
+}
+
+TEST_P(SlideSequence, ALateTickMovesAsFarAsTheClockHasGone)
+{
+    const SlideCase& c = GetParam();
+    SlideFrame f = InitialPlacement(c.params);
+    SlideInStep(c.params, f, SlideDistance(c.params, kPeriod, kPeriod));
+    ASSERT_EQ(ShownDepth(c.params, f), 2 * c.params.step);
+    // The next tick comes 5 periods late: 6 periods since the start.
+    SlideInStep(c.params, f, SlideDistance(c.params, 6 * kPeriod, kPeriod));
+    EXPECT_EQ(ShownDepth(c.params, f), 7 * c.params.step);
 }
 
 std::vector<int> Depths(std::initializer_list<int> firstAndLast, int step)
@@ -177,6 +256,29 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"right", Params(kEdgeRight, kRightBar, 242, 274), Depths({20, 242}, 10), {998, 750}},
         SlideCase{"right_even", Params(kEdgeRight, kRightBar, 250, 100), Depths({20, 250}, 10), {990, 924}}),
     [](const testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
+
+TEST(SlideGeometry, DistanceFollowsTheClockUpToTheWholeDepth)
+{
+    const SlideParams p = Params(kEdgeBottom, kBottomBar, 242, 274);
+    const struct
+    {
+        unsigned long elapsed;
+        unsigned period;
+        int distance;
+    } cases[] = {
+        {0, 10, 0},
+        {9, 10, 9},
+        {10, 10, 10},
+        {135, 10, 135},
+        {274, 10, 274},
+        {275, 10, 274},             // never past fully out
+        {0xFFFFFFFFul, 10, 274},    // a slide that waited for weeks does not wrap round
+        {30, 15, 20},               // a longer period: the same step, slower
+        {5, 0, 274},                // no period: the whole way at once
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SlideDistance(p, c.elapsed, c.period), c.distance) << c.elapsed << " ms / " << c.period;
+}
 
 TEST(SlideGeometry, OnlyTheFourShellEdgesAreEdges)
 {

@@ -26,6 +26,11 @@ public:
     HDC lastDrawTarget = nullptr;
     int closeCalls = 0;
     std::vector<WORD> commands;
+    // The slide's clock stands still unless a test moves it: each tick a test sends by hand then
+    // moves one step, however long the test takes between them.
+    DWORD now = 0;
+
+    CTestPopup() { SetSlideClock([this] { return now; }); }
 
     bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
     {

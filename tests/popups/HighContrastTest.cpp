@@ -1,0 +1,270 @@
+// The pop-ups in high contrast: the system's palette instead of the skin, every text readable,
+// and a new palette shown at once. Wine always answers "off" to the system's question, so the
+// tests answer it themselves; the palette is the prefix's own (SetSysColors).
+#include "notifications/DialogTrayMessage.h"
+#include "popups/PopupTestSupport.h"
+#include "res/resource.h"
+#include "support/MessagePump.h"
+#include "support/ScreenPixels.h"
+#include "winframe/SystemColours.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace popuptest;
+using testsupport::ScreenPicture;
+
+// A palette of the kind the system's high-contrast themes set.
+struct Palette
+{
+    COLORREF window, windowText, buttonFace, buttonText, highlight, highlightText, hotLight, grayText;
+};
+
+constexpr Palette kBlack = {RGB(0, 0, 0),     RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255),
+                            RGB(26, 235, 255), RGB(0, 0, 0),      RGB(255, 255, 0),   RGB(63, 242, 63)};
+constexpr Palette kWhite = {RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
+                            RGB(55, 0, 110),    RGB(255, 255, 255), RGB(0, 0, 159),     RGB(96, 0, 0)};
+
+constexpr int kPaletteIndices[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,  COLOR_BTNTEXT,
+                                   COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_HOTLIGHT, COLOR_GRAYTEXT};
+
+std::vector<COLORREF> Colours(const Palette& p)
+{
+    return {p.window, p.windowText, p.buttonFace, p.buttonText, p.highlight, p.highlightText, p.hotLight, p.grayText};
+}
+
+void SetPalette(const Palette& p)
+{
+    const std::vector<COLORREF> colours = Colours(p);
+    SetSysColors(static_cast<int>(colours.size()), kPaletteIndices, colours.data());
+}
+
+bool On()
+{
+    return true;
+}
+
+// High contrast on, with a palette, for the test; the system's answer and colours afterwards.
+class HighContrast
+{
+public:
+    explicit HighContrast(const Palette& palette)
+    {
+        for (int index : kPaletteIndices)
+            m_before.push_back(GetSysColor(index));
+        SetPalette(palette);
+        SetHighContrastAnswer(&On);
+    }
+    ~HighContrast()
+    {
+        SetHighContrastAnswer(nullptr);
+        SetSysColors(static_cast<int>(m_before.size()), kPaletteIndices, m_before.data());
+    }
+    HighContrast(const HighContrast&) = delete;
+    HighContrast& operator=(const HighContrast&) = delete;
+
+private:
+    std::vector<COLORREF> m_before;
+};
+
+RECT ChildRect(HWND popup, int id)
+{
+    HWND control = GetDlgItem(popup, id);
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, popup, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// How many pixels of the area have the colour.
+int Count(const ScreenPicture& screen, const RECT& area, COLORREF colour)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += screen.At(x, y) == colour;
+    return n;
+}
+
+// Every point of the pop-up that no control covers shows the palette's window colour: no skin.
+void ExpectWindowColourOutsideControls(HWND popup, const ScreenPicture& screen, COLORREF window)
+{
+    RECT client = {};
+    GetClientRect(popup, &client);
+    int checked = 0, differing = 0;
+    for (int y = 0; y < client.bottom; y += 3)
+        for (int x = 0; x < client.right; x += 3)
+        {
+            if (ChildWindowFromPointEx(popup, {x, y}, CWP_SKIPINVISIBLE) != popup)
+                continue;
+            ++checked;
+            differing += screen.At(x, y) != window;
+        }
+    EXPECT_GT(checked, 1000);
+    EXPECT_EQ(differing, 0) << "of " << checked << " points outside the controls";
+}
+
+const struct
+{
+    const char* name;
+    Palette palette;
+} kPalettes[] = {{"black", kBlack}, {"white", kWhite}};
+
+TEST(HighContrastPopup, TheShutdownWarningDrawsInThePalettesColoursAndEveryTextReads)
+{
+    for (const auto& p : kPalettes)
+    {
+        SCOPED_TRACE(p.name);
+        const HighContrast contrast(p.palette);
+        DialogTrayMessage dialog;
+        bool visited = false;
+        PopupWatch watch(WhenShown([&](HWND popup) {
+            visited = true;
+            DriveSlideIn(popup);
+            testsupport::RepaintNow(popup);
+            RECT client = {};
+            GetClientRect(popup, &client);
+            const ScreenPicture screen(popup, client);
+            ExpectWindowColourOutsideControls(popup, screen, p.palette.window);
+
+            // The static texts: in the window text colour, which differs from the window behind.
+            for (int id : {IDC_CAPTION, IDC_TITLE, IDC_MESSAGE})
+            {
+                SCOPED_TRACE(id);
+                HWND control = GetDlgItem(popup, id);
+                EXPECT_EQ(ColouringOf(popup, control).textColour, p.palette.windowText);
+                EXPECT_NE(p.palette.windowText, p.palette.window);
+                const RECT area = ChildRect(popup, id);
+                EXPECT_GT(Count(screen, area, p.palette.windowText), 10) << "its text shows";
+            }
+            // The scrolling text.
+            EXPECT_GT(Count(screen, ChildRect(popup, IDC_SCROLL_TEXT), p.palette.windowText), 10);
+            // The buttons: face and caption in the button colours, the caption on the face.
+            for (int id : {IDC_FIRST_BUTTON, IDC_SECOND_BUTTON})
+            {
+                SCOPED_TRACE(id);
+                RECT area = ChildRect(popup, id);
+                InflateRect(&area, -2, -2);  // inside the frame
+                const int face = Count(screen, area, p.palette.buttonFace);
+                const int caption = Count(screen, area, p.palette.buttonText);
+                EXPECT_GT(face, (area.right - area.left) * (area.bottom - area.top) / 2) << "the face";
+                EXPECT_GT(caption, 10) << "the caption";
+            }
+
+            // The focused button takes the highlight, its caption the highlight's text colour.
+            SetFocus(GetDlgItem(popup, IDC_FIRST_BUTTON));
+            testsupport::RepaintNow(popup);
+            {
+                const ScreenPicture focused(popup, client);
+                RECT area = ChildRect(popup, IDC_FIRST_BUTTON);
+                InflateRect(&area, -2, -2);
+                EXPECT_GT(Count(focused, area, p.palette.highlight), (area.right - area.left) * (area.bottom - area.top) / 3);
+                EXPECT_GT(Count(focused, area, p.palette.highlightText), 10);
+            }
+            AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
+        }));
+        dialog.ShowModal();
+        EXPECT_TRUE(visited);
+    }
+}
+
+// A new palette (the system sends WM_SYSCOLORCHANGE) shows without anything else asking.
+TEST(HighContrastPopup, ANewPaletteShowsAtOnce)
+{
+    const HighContrast contrast(kBlack);
+    DialogTrayMessage dialog;
+    bool visited = false;
+    PopupWatch watch(WhenShown([&](HWND popup) {
+        visited = true;
+        DriveSlideIn(popup);
+        testsupport::RepaintNow(popup);
+        const POINT corner = {3, 3};
+        EXPECT_EQ(testsupport::ScreenPixelOf(popup, corner), kBlack.window);
+        SetPalette(kWhite);
+        for (int i = 0; i < 20; ++i)
+        {
+            testsupport::DispatchWaitingMessages();
+            UpdateWindow(popup);
+        }
+        RECT client = {};
+        GetClientRect(popup, &client);
+        const ScreenPicture screen(popup, client);
+        ExpectWindowColourOutsideControls(popup, screen, kWhite.window);
+        EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), kWhite.windowText), 10) << "the title repainted too";
+        AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
+    }));
+    dialog.ShowModal();
+    EXPECT_TRUE(visited);
+}
+
+// High contrast switched on while the pop-up is up: the system tells top-level windows with
+// WM_SETTINGCHANGE (a palette change with WM_SYSCOLORCHANGE), and the pop-up paints again.
+bool g_switchedOn = false;
+
+bool Switched()
+{
+    return g_switchedOn;
+}
+
+TEST(HighContrastPopup, SwitchedOnWhileUpItPaintsAgain)
+{
+    const struct
+    {
+        UINT message;
+        WPARAM wParam;
+    } notices[] = {{WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST}, {WM_SYSCOLORCHANGE, 0}};
+    for (const auto& notice : notices)
+    {
+        SCOPED_TRACE(notice.message);
+        const HighContrast contrast(kBlack);
+        g_switchedOn = false;
+        SetHighContrastAnswer(&Switched);
+        DialogTrayMessage dialog;
+        bool visited = false;
+        PopupWatch watch(WhenShown([&](HWND popup) {
+            visited = true;
+            DriveSlideIn(popup);
+            testsupport::RepaintNow(popup);
+            const POINT corner = {3, 3};
+            EXPECT_NE(testsupport::ScreenPixelOf(popup, corner), kBlack.window) << "the skin first";
+            g_switchedOn = true;
+            SendMessageW(popup, notice.message, notice.wParam, 0);
+            testsupport::DispatchWaitingMessages();
+            testsupport::LetTheScreenCatchUp();
+            RECT client = {};
+            GetClientRect(popup, &client);
+            const ScreenPicture screen(popup, client);
+            ExpectWindowColourOutsideControls(popup, screen, kBlack.window);
+            EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), kBlack.windowText), 10) << "the title too";
+            AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
+        }));
+        dialog.ShowModal();
+        EXPECT_TRUE(visited);
+    }
+}
+
+// Outside high contrast the skin stays: the same pop-up shows its background bitmap.
+TEST(HighContrastPopup, OffTheSkinStays)
+{
+    DialogTrayMessage dialog;
+    bool visited = false;
+    PopupWatch watch(WhenShown([&](HWND popup) {
+        visited = true;
+        DriveSlideIn(popup);
+        testsupport::RepaintNow(popup);
+        HDC skin = CreateCompatibleDC(nullptr);
+        HGDIOBJ previous = SelectObject(skin, dialog.BackgroundBitmap());
+        const POINT corner = {3, 3};
+        EXPECT_EQ(testsupport::ScreenPixelOf(popup, corner), GetPixel(skin, corner.x, corner.y));
+        SelectObject(skin, previous);
+        DeleteDC(skin);
+        AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
+    }));
+    dialog.ShowModal();
+    EXPECT_TRUE(visited);
+}
+
+} // namespace
