@@ -11,6 +11,7 @@
 namespace {
 
 constexpr DWORD kInfoLinkStyle = kLinkCommandButton | kLinkNoTooltip;  // 0x44
+constexpr int kInfoIconEdge96 = 16;  // the link's icon at 96 DPI
 
 // Source and line of the trace line for a window that cannot be marked. Fixed: readers of the
 // product's trace logs know it by source and line number, whatever this file looks like today.
@@ -47,7 +48,7 @@ void DialogTrayMessage::LoadTexts()
 
 LRESULT DialogTrayMessage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
+    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, Dpi(), 0);
     if (!MarkNonSkinnable(m_hWnd))
         WriteTraceEx(TRACE_ERROR, L"DialogTrayMessage::OnInitDialog - cannot create window property NON_SKINABLE_STR",
                      kTraceSource, kMarkFailedTraceLine);
@@ -60,7 +61,25 @@ LRESULT DialogTrayMessage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DialogTrayMessage::InitStatics()
 {
-    const CGUIObjects& gui = GUIObjects();
+    FitTexts();
+    // Prepared as a command link but left hidden, as the template has it.
+    m_infoLink.SubclassWindow(GetDlgItem(m_hWnd, IDC_INFO_LINK));
+    m_infoLink.SetLinkExtendedStyle(kInfoLinkStyle);
+    m_infoLink.SetDpi(Dpi());
+    m_infoLink.SetIcon(IDI_INFO, kInfoIconEdge96);
+    m_infoLink.SetIconFlags(false, true);
+    m_infoLink.SetIconPosition(0, 0, 5, 0);
+    m_infoLink.SetLabel(PopupText(L"XJNS_TRAY_INFO").c_str());
+
+    m_captionWindow = GetDlgItem(m_hWnd, IDC_CAPTION);
+    SetWindowTextW(m_captionWindow, m_caption.text.c_str());
+    SetControlFont(m_captionWindow, GUIObjects(Dpi()).GetArial14Bold());
+}
+
+// The texts in the fonts for the pop-up's resolution, made to fit the controls as laid out.
+void DialogTrayMessage::FitTexts()
+{
+    const CGUIObjects& gui = GUIObjects(Dpi());
 
     m_titleWindow = GetDlgItem(m_hWnd, IDC_TITLE);
     SetWindowTextW(m_titleWindow, m_title.text.c_str());
@@ -75,23 +94,19 @@ void DialogTrayMessage::InitStatics()
     m_textBox.Attach(GetDlgItem(m_hWnd, IDC_SCROLL_TEXT));
     m_textBox.SetTextAndScrollBars(m_explanation.text.c_str());
     SetControlFont(m_textBox.m_hWnd, gui.GetArial14());
+}
 
-    // Prepared as a command link but left hidden, as the template has it.
-    m_infoLink.SubclassWindow(GetDlgItem(m_hWnd, IDC_INFO_LINK));
-    m_infoLink.SetLinkExtendedStyle(kInfoLinkStyle);
-    m_infoLink.SetIcon(IDI_INFO, 16, 16);
-    m_infoLink.SetIconFlags(false, true);
-    m_infoLink.SetIconPosition(0, 0, 5, 0);
-    m_infoLink.SetLabel(PopupText(L"XJNS_TRAY_INFO").c_str());
-
-    m_captionWindow = GetDlgItem(m_hWnd, IDC_CAPTION);
-    SetWindowTextW(m_captionWindow, m_caption.text.c_str());
-    SetControlFont(m_captionWindow, gui.GetArial14Bold());
+void DialogTrayMessage::OnDpiRelayout(UINT)
+{
+    FitTexts();
+    m_infoLink.SetDpi(Dpi());
+    m_infoLink.SetIcon(IDI_INFO, kInfoIconEdge96);
+    m_buttonsWhole = RestripPushButtons(m_firstButton, m_secondButton, Dpi());
 }
 
 void DialogTrayMessage::InitButtons()
 {
-    m_buttonsWhole = PreparePushButtons(m_firstButton, m_firstCaption, m_secondButton, m_secondCaption, m_hWnd);
+    m_buttonsWhole = PreparePushButtons(m_firstButton, m_firstCaption, m_secondButton, m_secondCaption, m_hWnd, Dpi());
 }
 
 HBRUSH DialogTrayMessage::OnCtlColorStatic(HDC dc, HWND control)

@@ -36,6 +36,8 @@ public:
     AlertTexts DescribeAlert() const override;
     // Its buttons' images too.
     const wchar_t* MissingPart() const override;
+    // Its texts fitted again, its link's icon and its buttons' images for the new resolution.
+    void OnDpiRelayout(UINT before) override;
 
 protected:
     void OnWindowRelease(HWND window) override;
@@ -43,6 +45,7 @@ protected:
 private:
     void LoadTexts();
     void InitStatics();
+    void FitTexts();
     void InitButtons();
 
     CSkinButton m_firstButton;

@@ -110,15 +110,13 @@ LRESULT CDialogTrayMessageLogonDetect::OnTimer(UINT_PTR id)
 
 LRESULT CDialogTrayMessageLogonDetect::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
+    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, Dpi(), 0);
     if (!MarkNonSkinnable(m_hWnd))
         WriteTraceEx(TRACE_ERROR,
                      L"CDialogTrayMessageLogonDetect::OnInitDialog - cannot create window property NON_SKINABLE_STR",
                      kTraceSource, kMarkFailedTraceLine);
     PrepareDialog();
-    InitHeaderTexts(m_hWnd, m_title.text, m_message.text, m_caption.text, m_titleWindow, m_messageWindow,
-                    m_captionLine);
-    MakeRoomForText(m_hWnd, m_messageWindow, m_graph.m_hWnd, GUIObjects().GetArial13Bold());
+    FitTexts();
     InitButtons();
     SetBackgroundBitmap(IDB_POPUP_BACKGROUND);
     SetTimer(m_hWnd, kLogonDetectIdleTimer, kIdleTimerPeriodMs, nullptr);
@@ -128,13 +126,29 @@ LRESULT CDialogTrayMessageLogonDetect::OnInitDialog(WPARAM wParam, LPARAM lParam
 // The graph takes over its place-holder and connects to the engine.
 void CDialogTrayMessageLogonDetect::PrepareDialog()
 {
+    m_graph.SetDpi(Dpi());
     m_graph.SubclassWindow(GetDlgItem(m_hWnd, IDC_USAGE_GRAPH));
+}
+
+void CDialogTrayMessageLogonDetect::FitTexts()
+{
+    InitHeaderTexts(m_hWnd, Dpi(), m_title.text, m_message.text, m_caption.text, m_titleWindow, m_messageWindow,
+                    m_captionLine);
+    MakeRoomForText(m_hWnd, m_messageWindow, m_graph.m_hWnd, GUIObjects(Dpi()).GetArial13Bold());
+}
+
+void CDialogTrayMessageLogonDetect::OnDpiRelayout(UINT)
+{
+    m_graph.SetDpi(Dpi());
+    FitTexts();
+    PlaceHiddenCloseButton(m_closeButton, m_hWnd, Dpi());
+    m_buttonsWhole = RestripPushButtons(m_stopButton, m_hideButton, Dpi());
 }
 
 void CDialogTrayMessageLogonDetect::InitButtons()
 {
-    PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    m_buttonsWhole = PreparePushButtons(m_stopButton, m_stopCaption, m_hideButton, m_hideCaption, m_hWnd);
+    PrepareHiddenCloseButton(m_closeButton, m_hWnd, Dpi());
+    m_buttonsWhole = PreparePushButtons(m_stopButton, m_stopCaption, m_hideButton, m_hideCaption, m_hWnd, Dpi());
 }
 
 HBRUSH CDialogTrayMessageLogonDetect::OnCtlColorStatic(HDC dc, HWND control)
@@ -152,6 +166,8 @@ LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
     const DWORD context = m_context;
     const DWORD choice = m_choice ? 1 : 0;
     Hide();
+    // The host's code runs in its thread's own DPI context, not in the pop-up's.
+    ScopedThreadDpiContext hostContext({HostDpiContext()});
     CallHostKeepingLibrary(callback, context, choice);
     return 1;
 }

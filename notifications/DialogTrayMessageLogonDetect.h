@@ -48,6 +48,8 @@ public:
 
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void PrepareDialog() override;
+    // Its graph, texts and buttons again for the new resolution.
+    void OnDpiRelayout(UINT before) override;
     HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
     // Closes the window, then calls the host back; touches nothing of this object afterwards,
     // since the callback may delete it.
@@ -61,6 +63,8 @@ protected:
     void OnFinalMessage(HWND window) override;
 
 private:
+    // The header texts in the fonts for the pop-up's resolution, made to fit.
+    void FitTexts();
     bool Busy() const { return m_messageDepth > 0 || m_destroying; }
     void DeleteIfGivenUpAndIdle();
     void LoadTexts();

@@ -1,5 +1,7 @@
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 
+#include "base/DpiScale.h"
+#include "jnCommonGUI/Artwork.h"
 #include "jnCommonGUI/NonSkinnable.h"
 #include "jnCommonGUI/Imaging.h"
 #include "notifications/CountdownSteps.h"
@@ -19,15 +21,12 @@ namespace {
 // Source and line of the trace line for a window that cannot be marked. Fixed: readers of the
 // product's trace logs know it by source and line number, whatever this file looks like today.
 constexpr wchar_t kTraceSource[] = L".\\DlgShutdownAfterTaskCompletion";
+constexpr int kCounterFontHeight96 = 38;  // the seconds over the icon, at 96 DPI
 constexpr int kMarkFailedTraceLine = 125;
 
 } // namespace
 
-CDlgShutdownAfterTaskCompletion::CDlgShutdownAfterTaskCompletion()
-    : m_counterFont(AcquisitionRefused() ? nullptr : CreateFontW(38, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial"))
-{
-}
+CDlgShutdownAfterTaskCompletion::CDlgShutdownAfterTaskCompletion() = default;
 
 CDlgShutdownAfterTaskCompletion::~CDlgShutdownAfterTaskCompletion() = default;
 
@@ -66,7 +65,7 @@ void CDlgShutdownAfterTaskCompletion::Close()
 
 LRESULT CDlgShutdownAfterTaskCompletion::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
+    Scaler().Apply(ModuleInstance(), m_hWnd, IDD, Dpi(), 0);
     if (!MarkNonSkinnable(m_hWnd))
         WriteTraceEx(TRACE_ERROR,
                      L"CDlgShutdownAfterTaskCompletion::OnInitDialog - cannot create window property NON_SKINABLE_STR",
@@ -86,12 +85,13 @@ LRESULT CDlgShutdownAfterTaskCompletion::OnInitDialog(WPARAM wParam, LPARAM lPar
 // The animation: its frames, where the icon goes, and its timer.
 void CDlgShutdownAfterTaskCompletion::PrepareDialog()
 {
+    m_counterFont.Reset(AcquisitionRefused() ? nullptr
+                                             : CreateFontW(ScaleToDpi(kCounterFontHeight96, Dpi()), 0, 0, 0, FW_BOLD,
+                                                           FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                                           CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial"));
     m_frames.clear();
     for (int i = 0; i < kFrameCount; ++i)
-        m_frames.emplace_back(AcquisitionRefused() ? nullptr
-                                                   : static_cast<HICON>(LoadImageW(
-                                                         ModuleInstance(), MAKEINTRESOURCEW(IDI_COUNTDOWN_FIRST + i),
-                                                         IMAGE_ICON, 0, 0, 0)));
+        m_frames.emplace_back(AcquisitionRefused() ? nullptr : LoadArtworkIcon(IDI_COUNTDOWN_FIRST + i, 0, Dpi()));
     HWND place = GetDlgItem(m_hWnd, IDC_ANIMATION_PLACE);
     ShowWindow(place, SW_HIDE);
     m_frameIndex = 0;
@@ -106,15 +106,23 @@ void CDlgShutdownAfterTaskCompletion::PrepareDialog()
 
 void CDlgShutdownAfterTaskCompletion::InitStatics()
 {
-    InitHeaderTexts(m_hWnd, m_mainText.text, m_subText.text, m_caption.text, m_mainTextWindow, m_subTextWindow,
+    InitHeaderTexts(m_hWnd, Dpi(), m_mainText.text, m_subText.text, m_caption.text, m_mainTextWindow, m_subTextWindow,
                     m_captionLine);
-    MakeRoomForText(m_hWnd, m_subTextWindow, nullptr, GUIObjects().GetArial13Bold());
+    MakeRoomForText(m_hWnd, m_subTextWindow, nullptr, GUIObjects(Dpi()).GetArial13Bold());
+}
+
+void CDlgShutdownAfterTaskCompletion::OnDpiRelayout(UINT)
+{
+    PrepareDialog();
+    InitStatics();
+    PlaceHiddenCloseButton(m_closeButton, m_hWnd, Dpi());
+    m_buttonsWhole = RestripPushButtons(m_okButton, m_cancelButton, Dpi());
 }
 
 void CDlgShutdownAfterTaskCompletion::InitButtons()
 {
-    PrepareHiddenCloseButton(m_closeButton, m_hWnd);
-    m_buttonsWhole = PreparePushButtons(m_okButton, m_okCaption, m_cancelButton, m_cancelCaption, m_hWnd);
+    PrepareHiddenCloseButton(m_closeButton, m_hWnd, Dpi());
+    m_buttonsWhole = PreparePushButtons(m_okButton, m_okCaption, m_cancelButton, m_cancelCaption, m_hWnd, Dpi());
 }
 
 HBRUSH CDlgShutdownAfterTaskCompletion::OnCtlColorStatic(HDC dc, HWND control)

@@ -47,6 +47,8 @@ public:
 
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void PrepareDialog() override;
+    // Its animation, texts and buttons again for the new resolution.
+    void OnDpiRelayout(UINT before) override;
     HBRUSH OnCtlColorStatic(HDC dc, HWND control) override;
     void OnDestroy() override;
     LRESULT OnCommand(WORD id) override;

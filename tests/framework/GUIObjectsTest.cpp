@@ -1,3 +1,4 @@
+#include "base/DpiScale.h"
 #include "notifications/GUIObjects.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ TEST(GUIObjects, FontsAreMadeAsTheirNamesSay)
         const wchar_t* face;
         bool underline;
     };
-    const CGUIObjects& g = GUIObjects();
+    const CGUIObjects& g = GUIObjects(kReferenceDpi);
     const Case cases[] = {
         {"Arial 13 bold", g.GetArial13Bold(), 13, FW_BOLD, L"Arial", false},
         {"Arial 14 bold", g.GetArial14Bold(), 14, FW_BOLD, L"Arial", false},
@@ -49,13 +50,13 @@ TEST(GUIObjects, FontsAreMadeAsTheirNamesSay)
 TEST(GUIObjects, BrushAndButtonCaptionColours)
 {
     LOGBRUSH brush = {};
-    ASSERT_TRUE(GetObjectW(GUIObjects().GetWhiteBrush(), sizeof(brush), &brush));
+    ASSERT_TRUE(GetObjectW(GUIObjects(kReferenceDpi).GetWhiteBrush(), sizeof(brush), &brush));
     EXPECT_EQ(brush.lbColor, 0xFFFFFFu);
     const COLORREF expected[] = {0, 0, 0, 0x646464, 0};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(GUIObjects().GetButtonTextColour(i), expected[i]) << i;
-    EXPECT_EQ(GUIObjects().GetButtonTextColour(-1), 0u);
-    EXPECT_EQ(GUIObjects().GetButtonTextColour(5), 0u);
+        EXPECT_EQ(GUIObjects(kReferenceDpi).GetButtonTextColour(i), expected[i]) << i;
+    EXPECT_EQ(GUIObjects(kReferenceDpi).GetButtonTextColour(-1), 0u);
+    EXPECT_EQ(GUIObjects(kReferenceDpi).GetButtonTextColour(5), 0u);
 }
 
 } // namespace

@@ -49,15 +49,15 @@ public:
 
     LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
-        Scaler().Apply(ModuleInstance(), m_hWnd, IDD, 96.0, 0);
+        Scaler().Apply(ModuleInstance(), m_hWnd, IDD, Dpi(), 0);
         marked = MarkNonSkinnable(m_hWnd);
         PrepareDialog();
-        SetText(IDC_CAPTION, L"Lumeris", GUIObjects().GetArial14Bold());
-        SetText(IDC_TITLE, L"System shutdown", GUIObjects().GetArial18Bold());
-        SetText(IDC_MESSAGE, L"There are incomplete tasks in execution queue.", GUIObjects().GetArial14Bold());
+        SetText(IDC_CAPTION, L"Lumeris", GUIObjects(Dpi()).GetArial14Bold());
+        SetText(IDC_TITLE, L"System shutdown", GUIObjects(Dpi()).GetArial18Bold());
+        SetText(IDC_MESSAGE, L"There are incomplete tasks in execution queue.", GUIObjects(Dpi()).GetArial14Bold());
         SetText(IDC_SCROLL_TEXT,
                 L"Shutdown will interrupt execution of these tasks that can cause to data loss. Cancel shutdown?",
-                GUIObjects().GetArial14());
+                GUIObjects(Dpi()).GetArial14());
         SetText(IDC_FIRST_BUTTON, L"Cancel", nullptr);
         SetText(IDC_SECOND_BUTTON, L"Shutdown", nullptr);
         SetBackgroundBitmap(IDB_POPUP_BACKGROUND);

@@ -2,6 +2,7 @@
 // animation, what they paint and where, the fonts they borrow, the hidden information link.
 #include "notifications/DialogTrayMessage.h"
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
+#include "base/DpiScale.h"
 #include "notifications/GUIObjects.h"
 #include "popups/PopupTestSupport.h"
 #include "support/EnglishTexts.h"
@@ -217,7 +218,7 @@ TEST(PopupFonts, TheStaticsUseTheSharedFonts)
         int id;
         HFONT font;
     };
-    const CGUIObjects& gui = GUIObjects();
+    const CGUIObjects& gui = GUIObjects(kReferenceDpi);
     const std::vector<Row> warningRows = {{1383, gui.GetArial18Bold()},
                                           {1384, gui.GetArial14Bold()},
                                           {1208, gui.GetArial14()},
