@@ -12,6 +12,7 @@ namespace {
 
 constexpr DWORD kInfoLinkStyle = kLinkCommandButton | kLinkNoTooltip;  // 0x44
 constexpr int kInfoIconEdge96 = 16;  // the link's icon at 96 DPI
+constexpr int kInfoTextGap96 = 5;    // between the link's icon and its text, at 96 DPI
 
 // Source and line of the trace line for a window that cannot be marked. Fixed: readers of the
 // product's trace logs know it by source and line number, whatever this file looks like today.
@@ -68,7 +69,7 @@ void DialogTrayMessage::InitStatics()
     m_infoLink.SetDpi(Dpi());
     m_infoLink.SetIcon(IDI_INFO, kInfoIconEdge96);
     m_infoLink.SetIconFlags(false, true);
-    m_infoLink.SetIconPosition(0, 0, 5, 0);
+    m_infoLink.SetIconPosition(0, 0, ScaleToDpi(kInfoTextGap96, Dpi()), 0);
     m_infoLink.SetLabel(PopupText(L"XJNS_TRAY_INFO").c_str());
 
     m_captionWindow = GetDlgItem(m_hWnd, IDC_CAPTION);
