@@ -1,10 +1,10 @@
 #include "jnCommonGUI/DialogScaler.h"
 
+#include "base/DpiScale.h"
 #include "jnCommonGUI/DialogTemplate.h"
 
 namespace {
 
-constexpr int kReferenceDpi = 96;
 constexpr UINT kSizeFlags = SWP_NOZORDER | SWP_NOREDRAW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
 const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -44,6 +44,12 @@ HFONT CreateFontFor(int height, int weight, bool italic, bool underline, bool st
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchAndFamily, face.c_str());
 }
 
+// The dialog manager laid the dialog out at 96 DPI already.
+bool NothingToLayOut(double dpi)
+{
+    return static_cast<UINT>(dpi + 0.5) == kReferenceDpi && ScreenIsAt96Dpi();
+}
+
 } // namespace
 
 int FontHeightAtDpi(int pointSize, double dpi)
@@ -61,6 +67,11 @@ int DialogUnitsToPixels(int units, int baseUnit, int perBaseUnit)
     return static_cast<int>(units * baseUnit / static_cast<double>(perBaseUnit) + 0.5);
 }
 
+int DialogUnitsToPixelsAtDpi(int units, int baseUnit96, int perBaseUnit, UINT dpi)
+{
+    return ScaleToDpi(DialogUnitsToPixels(units, baseUnit96, perBaseUnit), dpi);
+}
+
 bool ScreenIsAt96Dpi()
 {
     ScopedWindowDC screen(nullptr);
@@ -75,7 +86,7 @@ CDialogScaler::~CDialogScaler()
 
 void CDialogScaler::Apply(HINSTANCE instance, HWND dialog, WORD templateId, double referenceDpi, int toParentClient)
 {
-    if (ScreenIsAt96Dpi())
+    if (NothingToLayOut(referenceDpi) && !IsApplied())  // laid out for another resolution before: again
         return;
     Restore();
     HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(templateId), RT_DIALOG);
@@ -89,7 +100,7 @@ void CDialogScaler::Apply(HINSTANCE instance, HWND dialog, WORD templateId, doub
 
 void CDialogScaler::ApplyTemplate(HWND dialog, const void* data, size_t size, double referenceDpi, int toParentClient)
 {
-    if (ScreenIsAt96Dpi())
+    if (NothingToLayOut(referenceDpi) && !IsApplied())  // laid out for another resolution before: again
         return;
     Restore();
     DialogTemplate dialogTemplate;
@@ -102,8 +113,9 @@ void CDialogScaler::ApplyParsed(HWND dialog, const DialogTemplate& t, double ref
 {
     if (!IsWindow(dialog))
         return;
+    const UINT dpi = static_cast<UINT>(referenceDpi + 0.5);
     const DialogTemplateFont font = FontOfTemplate(t);
-    const int height = FontHeightAtDpi(font.pointSize, referenceDpi);
+    const int height = FontHeightAtDpi(font.pointSize, dpi);
     m_window = dialog;
     for (const DialogTemplateItem& item : t.items)
         m_controlIds.push_back(item.id);
@@ -111,12 +123,19 @@ void CDialogScaler::ApplyParsed(HWND dialog, const DialogTemplate& t, double ref
                                      DEFAULT_PITCH | FF_DONTCARE, font.faceName));
     m_initialFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(m_scaledFont.Get()), TRUE);
-    const SIZE units = MeasureBaseUnits(dialog, m_scaledFont.Get());
+    // Measured at 96 DPI and scaled: dialog units of a font at another size do not grow in step
+    // with it, and the artwork does.
+    SIZE units = {};
+    {
+        ScopedFont at96(CreateFontFor(FontHeightAtDpi(font.pointSize, kReferenceDpi), font.weight, font.italic, false,
+                                      false, DEFAULT_CHARSET, DEFAULT_PITCH | FF_DONTCARE, font.faceName));
+        units = MeasureBaseUnits(dialog, at96 ? at96.Get() : m_scaledFont.Get());
+    }
 
     RECT frame = {};
     GetClientRect(dialog, &frame);
-    frame.right = frame.left + DialogUnitsToPixels(t.cx, units.cx, 4);
-    frame.bottom = frame.top + DialogUnitsToPixels(t.cy, units.cy, 8);
+    frame.right = frame.left + DialogUnitsToPixelsAtDpi(t.cx, units.cx, 4, dpi);
+    frame.bottom = frame.top + DialogUnitsToPixelsAtDpi(t.cy, units.cy, 8, dpi);
     MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&frame), 2);
     if (toParentClient == 1)
         MapWindowPoints(nullptr, GetParent(dialog), reinterpret_cast<POINT*>(&frame), 2);
@@ -131,9 +150,10 @@ void CDialogScaler::ApplyParsed(HWND dialog, const DialogTemplate& t, double ref
         if (!control)
             break;
         if (!m_excluded.count(item.id))
-            SetWindowPos(control, nullptr, DialogUnitsToPixels(item.x, units.cx, 4),
-                         DialogUnitsToPixels(item.y, units.cy, 8), DialogUnitsToPixels(item.cx, units.cx, 4),
-                         DialogUnitsToPixels(item.cy, units.cy, 8), kSizeFlags);
+            SetWindowPos(control, nullptr, DialogUnitsToPixelsAtDpi(item.x, units.cx, 4, dpi),
+                         DialogUnitsToPixelsAtDpi(item.y, units.cy, 8, dpi),
+                         DialogUnitsToPixelsAtDpi(item.cx, units.cx, 4, dpi),
+                         DialogUnitsToPixelsAtDpi(item.cy, units.cy, 8, dpi), kSizeFlags);
         if (m_fonts.count(item.id))
             continue;
         const TEXTMETRICA metrics = MetricsOf(control, m_scaledFont.Get());

@@ -14,11 +14,14 @@ int FontHeightAtDpi(int pointSize, double dpi);
 SIZE DialogBaseUnits(int alphabetWidth, int characterHeight);
 // A horizontal (perBaseUnit 4) or vertical (perBaseUnit 8) dialog-unit length in pixels.
 int DialogUnitsToPixels(int units, int baseUnit, int perBaseUnit);
+// The same length for base units measured at 96 DPI, at another resolution.
+int DialogUnitsToPixelsAtDpi(int units, int baseUnit96, int perBaseUnit, UINT dpi);
 
-// Lays a dialog out again at the pixel size its template has at 96 DPI, so that fixed-size artwork
-// fits it whatever resolution Windows runs at: the dialog font is re-created at the template's
-// point size for the reference resolution, and the dialog and each template control are moved and
-// sized by that font's dialog units. At 96 DPI it changes nothing.
+// Lays a dialog out again for a resolution (the reference DPI: the pop-up's monitor's), so that it
+// matches its artwork drawn for that resolution whatever resolution the system runs at: the dialog
+// font is re-created at the template's point size for the reference resolution, and the dialog and
+// each template control are moved and sized by the dialog units of the 96-DPI font, scaled by
+// reference DPI / 96. At 96 DPI on a 96-DPI screen it changes nothing.
 class CDialogScaler
 {
 public:

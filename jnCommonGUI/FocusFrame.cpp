@@ -37,7 +37,7 @@ FocusPattern g_focusPattern;
 
 } // namespace
 
-void DrawFocusFrame(HDC dc, const RECT& rect)
+void DrawFocusFrame(HDC dc, const RECT& rect, int thickness)
 {
     HBITMAP pattern = g_focusPattern.Get(dc);
     if (!pattern)
@@ -48,10 +48,17 @@ void DrawFocusFrame(HDC dc, const RECT& rect)
         return;
     ScopedSelection select(dc, pen.Get());
     const int previousMix = SetROP2(dc, R2_XORPEN);
-    MoveToEx(dc, rect.left, rect.top, nullptr);
-    LineTo(dc, rect.right - 1, rect.top);
-    LineTo(dc, rect.right - 1, rect.bottom - 1);
-    LineTo(dc, rect.left, rect.bottom - 1);
-    LineTo(dc, rect.left, rect.top);
+    // Nested one-pixel rings: a wide pen would XOR its corners twice.
+    for (int ring = 0; ring < thickness; ++ring)
+    {
+        const RECT r = {rect.left + ring, rect.top + ring, rect.right - ring, rect.bottom - ring};
+        if (r.right - r.left < 2 || r.bottom - r.top < 2)
+            break;
+        MoveToEx(dc, r.left, r.top, nullptr);
+        LineTo(dc, r.right - 1, r.top);
+        LineTo(dc, r.right - 1, r.bottom - 1);
+        LineTo(dc, r.left, r.bottom - 1);
+        LineTo(dc, r.left, r.top);
+    }
     SetROP2(dc, previousMix);
 }

@@ -1,5 +1,8 @@
 #include "jnCommonGUI/HyperLinkIcon.h"
 
+#include "base/DpiScale.h"
+#include "jnCommonGUI/Artwork.h"
+
 #include "jnCommonGUI/Imaging.h"
 #include "jnCommonGUI/LinkColours.h"
 #include "winframe/ModuleInstance.h"
@@ -22,10 +25,10 @@ void CHyperLinkIcon::ReleaseIcon()
     m_iconHeight = 0;
 }
 
-bool CHyperLinkIcon::SetIcon(UINT id, BYTE width, BYTE height)
+bool CHyperLinkIcon::SetIcon(UINT id, BYTE edge96)
 {
-    HICON icon = static_cast<HICON>(LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, 0));
-    return TakeIcon(icon, true, width, height);
+    const BYTE edge = static_cast<BYTE>(ScaleToDpi(edge96, m_dpi));
+    return TakeIcon(LoadArtworkIcon(id, edge96, m_dpi), true, edge, edge);
 }
 
 bool CHyperLinkIcon::SetIcon(HICON icon, BYTE width, BYTE height)
@@ -121,7 +124,7 @@ void CHyperLinkIcon::DoPaint(HDC dc)
     ScopedSelection select(dc, CurrentFont());
     const RECT& link = GetLinkRect();
     if (GetFocus() == m_hWnd && (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_TABSTOP))
-        DrawFocusFrame(dc, link);
+        DrawFocusFrame(dc, link, ScaleToDpi(1, m_dpi));
     const std::wstring& text = DisplayText();
     RECT area = link;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, TextAlignment() | DT_WORDBREAK);

@@ -22,9 +22,11 @@ public:
     // Takes over a static control in the link colours the user chose for the system's browser.
     bool SubclassWindow(HWND control);
 
-    // Loads the icon from the module's resources at width by height; the link destroys it.
-    // False (and no icon) when the resource is missing.
-    bool SetIcon(UINT id, BYTE width, BYTE height);
+    // The resolution its icon from resources and its focus frame are made for.
+    void SetDpi(UINT dpi) { m_dpi = dpi; }
+    // Loads the square icon from the module's artwork at its size for the link's resolution
+    // (edge96 at 96 DPI); the link destroys it. False (and no icon) when the resource is missing.
+    bool SetIcon(UINT id, BYTE edge96);
     // A borrowed icon; false for a null icon.
     bool SetIcon(HICON icon, BYTE width, BYTE height);
     void SetIconFlags(bool centreVertically, bool shiftTextByIconWidth);
@@ -52,6 +54,7 @@ private:
     AccessibleFacts DescribeAccessible() const override;
     void StartDefaultAction() override;
 
+    UINT m_dpi = 96;  // the artwork's own resolution until told otherwise
     HICON m_icon = nullptr;      // drawn; borrowed or the one below
     ScopedIcon m_ownedIcon;      // the icon loaded from the resources
     BYTE m_iconWidth = 0;

@@ -3,9 +3,9 @@
 
 // Drawing routines shared by the custom controls.
 
-// A dotted one-pixel frame just inside rect, drawn with an exclusive-or pen:
-// drawing the same frame twice removes it.
-void DrawFocusFrame(HDC dc, const RECT& rect);
+// A dotted frame thickness pixels wide (1 at 96 DPI) just inside rect, drawn with an
+// exclusive-or pen: drawing the same frame twice removes it.
+void DrawFocusFrame(HDC dc, const RECT& rect, int thickness);
 
 // The icon grey and faint (96 of 255, keeping the icon's own transparency), stretched into rect.
 void DrawGreyedIcon(HDC dc, const RECT& rect, HICON icon);

@@ -3,6 +3,7 @@
 #include "jnCommonGUI/DialogKeys.h"
 #include "jnCommonGUI/DibInfo.h"
 #include "jnCommonGUI/Imaging.h"
+#include "jnCommonGUI/Artwork.h"
 #include "jnCommonGUI/KeyRuns.h"
 #include "jnCommonGUI/NinePartStretch.h"
 #include "jnCommonGUI/NonSkinnable.h"
@@ -20,10 +21,13 @@ namespace {
 
 constexpr LONG kButtonTypeMask = 0x0F;
 
-HBITMAP LoadBitmapResource(UINT id, int width, int height)
+// The artwork for dpi; stretched to width by height when the caller names a size.
+HBITMAP LoadBitmapResource(UINT id, int width, int height, UINT dpi)
 {
     if (!id)
         return nullptr;
+    if (width == 0 && height == 0)
+        return LoadArtworkBitmap(id, dpi);
     return static_cast<HBITMAP>(
         LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, width, height, 0));
 }
@@ -133,7 +137,7 @@ bool CSkinButton::SetBitmapStrip(HBITMAP strip, WORD width, WORD height, WORD bo
 bool CSkinButton::SetBitmapStripResource(UINT id, WORD width, WORD height, WORD border, WORD focusInset,
                                          BYTE resizeFlag)
 {
-    ScopedBitmap strip(LoadBitmapResource(id, 0, 0));
+    ScopedBitmap strip(LoadBitmapResource(id, 0, 0, m_dpi));
     if (!strip)
         return false;
     return SetBitmapStrip(strip.Get(), width, height, border, focusInset, resizeFlag);
@@ -164,7 +168,7 @@ bool CSkinButton::SetStateBitmapResources(UINT normal, UINT hot, UINT pressed, U
     ScopedBitmap loaded[kButtonStateCount];
     const UINT ids[kButtonStateCount] = {normal, hot, pressed, disabled, focused};
     for (int i = 0; i < kButtonStateCount; ++i)
-        loaded[i].Reset(LoadBitmapResource(ids[i], width, height));
+        loaded[i].Reset(LoadBitmapResource(ids[i], width, height, m_dpi));
     return SetStateBitmaps(loaded[0].Get(), loaded[1].Get(), loaded[2].Get(), loaded[3].Get(), loaded[4].Get(), width,
                            height, border, focusInset, resizeFlag);
 }
@@ -332,10 +336,10 @@ void CSkinButton::ReleaseIcon()
     m_icon = nullptr;
 }
 
-bool CSkinButton::SetIcon(UINT id, int width, int height)
+bool CSkinButton::SetIcon(UINT id, int edge96)
 {
     ReleaseIcon();
-    HICON icon = static_cast<HICON>(LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, 0));
+    HICON icon = LoadArtworkIcon(id, edge96, m_dpi);
     if (!icon)
         return false;
     m_ownedIcon.Reset(icon);
@@ -358,7 +362,7 @@ void CSkinButton::SetIconPosition(bool centreVertically, WORD left, WORD top)
 
 bool CSkinButton::SetOverlayIcon(UINT id, WORD left, WORD top)
 {
-    HICON icon = static_cast<HICON>(LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, 0));
+    HICON icon = LoadArtworkIcon(id, 0, m_dpi);
     if (!icon)
         return false;
     m_overlayIcon.Reset(icon);

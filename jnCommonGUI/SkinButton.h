@@ -37,6 +37,8 @@ public:
     bool SetStateBitmapResources(UINT normal, UINT hot, UINT pressed, UINT disabled, UINT focused, WORD width,
                                  WORD height, WORD border, WORD focusInset, BYTE resizeFlag);
 
+    // The resolution the button's images from resources (strip, state images, icons) are loaded for.
+    void SetDpi(UINT dpi) { m_dpi = dpi; }
     void SetDrawFocusFrame(bool draw) { m_drawFocusFrame = draw; }
     void SetTextColours(COLORREF normal, COLORREF hot, COLORREF pressed, COLORREF disabled, COLORREF focused);
     void SetSecondTextColours(COLORREF normal, COLORREF hot, COLORREF pressed, COLORREF disabled, COLORREF focused);
@@ -49,8 +51,9 @@ public:
     // The font is borrowed, not deleted by the button.
     void SetSecondTextFont(HFONT font, BOOL redraw);
 
-    // Loads the icon from the module's resources; the button destroys it.
-    bool SetIcon(UINT id, int width, int height);
+    // Loads the square icon from the module's artwork at its size for the button's resolution
+    // (edge96 at 96 DPI); the button destroys it.
+    bool SetIcon(UINT id, int edge96);
     // A borrowed icon: the caller keeps it alive and destroys it.
     void SetIcon(HICON icon);
     void SetIconPosition(bool centreVertically, WORD left, WORD top);
@@ -101,6 +104,7 @@ private:
     void PaintCaption(HDC dc, const std::wstring& caption, int stateIndex, RECT captionRect, bool iconBesideText);
     void PaintSecondText(HDC dc, const RECT& client, int stateIndex);
 
+    UINT m_dpi = 96;  // the artwork's own resolution until told otherwise
     int m_state = StateNormal;
     COLORREF m_colourKey = RGB(255, 0, 255);
     int m_leaveCode = 0;

@@ -1,4 +1,6 @@
 #include "jnCommonGUI/Imaging.h"
+
+#include "base/DpiScale.h"
 #include "jnCommonGUI/SkinButton.h"
 #include "jnCommonGUI/SkinButtonTrace.h"
 #include "logvane/include/Logvane.h"
@@ -75,7 +77,7 @@ void CSkinButton::Paint(HDC dc)
     {
         RECT frame = client;
         InflateRect(&frame, -static_cast<int>(m_focusInset), -static_cast<int>(m_focusInset));
-        DrawFocusFrame(dc, frame);
+        DrawFocusFrame(dc, frame, ScaleToDpi(1, m_dpi));
     }
 }
 

@@ -1,6 +1,7 @@
 // The product's graph: its settings, its two series and its link to the engine.
 #include "monitor/UsageHistory.h"
 
+#include "base/DpiScale.h"
 #include "lang/Language.h"
 #include "logvane/include/Logvane.h"
 #include "monitor/PerfMonListener.h"
@@ -17,12 +18,19 @@ constexpr COLORREF kGridColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr COLORREF kCpuColour = RGB(0, 192, 192);
 constexpr COLORREF kDiskColour = RGB(64, 64, 192);  // 0xC04040
 
-// The legend's font: Tahoma, 16 pixels, a little heavier than normal.
-HFONT CreateLegendFont()
+// The product's sizes at 96 DPI.
+constexpr int kLegendFontHeight96 = 16;
+constexpr int kSwatchSize96 = 16;
+constexpr int kHorizontalTick96 = 11;
+constexpr int kVerticalTick96 = 3;
+constexpr int kSeriesWidth96 = 1;
+
+// The legend's font: Tahoma, 16 pixels at 96 DPI, a little heavier than normal.
+HFONT CreateLegendFont(UINT dpi)
 {
     if (AcquisitionRefused())
         return nullptr;
-    return CreateFontW(16, 0, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    return CreateFontW(ScaleToDpi(kLegendFontHeight96, dpi), 0, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 }
 
@@ -31,10 +39,30 @@ SeriesRecord Series(const wchar_t* nameKey, COLORREF colour)
     SeriesRecord series;
     series.colour = colour;
     series.penStyle = PS_GEOMETRIC;
-    series.width = 1;
+    series.width = kSeriesWidth96;
     series.name = Language::GetInstance()->GetString(nameKey, kLanguageSection);
     series.hidden = true;  // until the engine says the counter is active
     return series;
+}
+
+// Everything the graph measures in pixels, for a resolution; a grid line (0: one pixel at 96 DPI)
+// and a series' line grow with it.
+void SetProductSizes(GraphSettings& settings, HFONT legendFont, UINT dpi)
+{
+    const GraphSettings defaults;
+    settings.swatchSize = ScaleToDpi(kSwatchSize96, dpi);
+    settings.tickLength[kAxisX] = ScaleToDpi(kHorizontalTick96, dpi);
+    settings.tickLength[kAxisY] = ScaleToDpi(kVerticalTick96, dpi);
+    settings.legendGap = ScaleToDpi(defaults.legendGap, dpi);
+    settings.legendRowGap = ScaleToDpi(defaults.legendRowGap, dpi);
+    settings.shadowOffset = ScaleToDpi(defaults.shadowOffset, dpi);
+    settings.shadowExtraWidth = ScaleToDpi(defaults.shadowExtraWidth, dpi);
+    settings.fonts[0] = legendFont;
+    const int gridWidth = ScaleToDpi(1, dpi);
+    for (int i = kVerticalGridLine; i <= kVerticalAxisTick; ++i)
+        settings.lines[i].width = gridWidth > 1 ? gridWidth : 0;
+    for (SeriesRecord& series : settings.series)
+        series.width = ScaleToDpi(kSeriesWidth96, dpi);
 }
 
 void SetProductSettings(GraphSettings& settings, HFONT legendFont)
@@ -43,14 +71,10 @@ void SetProductSettings(GraphSettings& settings, HFONT legendFont)
         colour = kWhite;
     settings.borders[kClientBorder] = BorderRecord();
     settings.borders[kPlotBorder] = BorderRecord();
-    settings.swatchSize = 16;
     settings.gridLines[kAxisX] = 20;
     settings.gridLines[kAxisY] = 5;
     settings.edgeGridLines[kAxisX] = true;
     settings.edgeGridLines[kAxisY] = true;
-    settings.tickLength[kAxisX] = 11;
-    settings.tickLength[kAxisY] = 3;
-    settings.fonts[0] = legendFont;
     const bool switches[kSwitchCount] = {false, false, true, false, false, false, true, true, true, true};
     for (int i = 0; i < kSwitchCount; ++i)
         settings.switches[i] = switches[i];
@@ -63,12 +87,13 @@ void SetProductSettings(GraphSettings& settings, HFONT legendFont)
     settings.legendColumns = 2;
     settings.series.push_back(Series(L"XJNS_DEFRAG_TOTAL_CPU_USAGE", kCpuColour));
     settings.series.push_back(Series(L"XJNS_DEFRAG_TOTAL_DISK_USAGE", kDiskColour));
+    SetProductSizes(settings, legendFont, kReferenceDpi);
 }
 
 } // namespace
 
 CJNUsageHistory::CJNUsageHistory(EngineSource engineSource)
-    : m_engineSource(engineSource), m_legendFont(CreateLegendFont())
+    : m_engineSource(engineSource), m_legendFont(CreateLegendFont(kReferenceDpi))
 {
     if (!m_legendFont)
         WriteTraceEx(TRACE_ERROR, L"CJNUsageHistory::CJNUsageHistory - cannot create the legend font", kTraceSource,
@@ -81,6 +106,13 @@ CJNUsageHistory::~CJNUsageHistory()
     // Destroyed before its window: the engine must not notify a graph that is gone.
     DisconnectGraph(m_connection);
     UnsubclassWindow();
+}
+
+void CJNUsageHistory::SetDpi(UINT dpi)
+{
+    m_legendFont.Reset(CreateLegendFont(dpi));
+    SetProductSizes(Settings(), m_legendFont.Get(), dpi);
+    RecalcLayout();
 }
 
 bool CJNUsageHistory::SubclassWindow(HWND window)

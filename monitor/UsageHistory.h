@@ -69,6 +69,9 @@ public:
 
     // Takes over the window, then connects to the engine; true whenever the take-over succeeded.
     bool SubclassWindow(HWND window) override;
+    // The legend font, swatches, ticks, gaps and line widths for a display resolution; lays the
+    // graph out again when it has its window.
+    void SetDpi(UINT dpi);
 
     bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -53,14 +53,14 @@ void LayOutLegend(const GraphSettings& settings, const std::vector<int>& visible
     int sum = 0;
     for (int k = 0; k < visible; ++k)
     {
-        layout.columnWidths[k % columns] += swatch + 5;
+        layout.columnWidths[k % columns] += swatch + settings.legendGap;
         sum += layout.columnWidths[k % columns];
     }
-    layout.legendWidth = (columns + 1) * 5 + sum + 4 * legendBorder;
+    layout.legendWidth = (columns + 1) * settings.legendGap + sum + 4 * legendBorder;
 
     layout.rowHeight = std::max(swatch, spaceHeight);
     const int rows = (visible + columns - 1) / columns;
-    layout.legendHeight = rows * (layout.rowHeight + 4) + 4 + 2 * legendBorder;
+    layout.legendHeight = rows * (layout.rowHeight + settings.legendRowGap) + settings.legendRowGap + 2 * legendBorder;
 }
 
 int AxisPosition(int mode, int low, int high, int lowMode, int highMode)

@@ -40,9 +40,8 @@ using GdipGraphics = GdipObject<Gdiplus::GpGraphics, gp::GdipDeleteGraphics>;
 using GdipPen = GdipObject<Gdiplus::GpPen, gp::GdipDeletePen>;
 using GdipPath = GdipObject<Gdiplus::GpPath, gp::GdipDeletePath>;
 
-// The shadow: black at alpha 20, two pixels down and right of the line.
+// The shadow: black at alpha 20, down and right of the line by the settings' offset.
 constexpr Gdiplus::ARGB kShadowColour = 0x14000000;
-constexpr int kShadowOffset = 2;
 
 Gdiplus::ARGB Opaque(COLORREF colour)
 {
@@ -144,7 +143,7 @@ void DrawSeriesPasses(Gdiplus::GpGraphics* graphics, JNAPI::PerfMon::IPerfMonito
             GdipPen pen;
             if (shadow)
             {
-                gp::GdipCreatePen1(kShadowColour, static_cast<Gdiplus::REAL>(series.width + 2), Gdiplus::UnitWorld,
+                gp::GdipCreatePen1(kShadowColour, static_cast<Gdiplus::REAL>(series.width + settings.shadowExtraWidth), Gdiplus::UnitWorld,
                                    pen.Receive());
                 gp::GdipSetPenLineJoin(pen.Get(), Gdiplus::LineJoinRound);
             }
@@ -160,7 +159,7 @@ void DrawSeriesPasses(Gdiplus::GpGraphics* graphics, JNAPI::PerfMon::IPerfMonito
             GdipPath path;
             if (!pen.Get() || gp::GdipCreatePath(Gdiplus::FillModeAlternate, path.Receive()) != Gdiplus::Ok)
                 continue;
-            WalkHistory(*history.Get(), plot, scale, shadow ? kShadowOffset : 0, path.Get());
+            WalkHistory(*history.Get(), plot, scale, shadow ? settings.shadowOffset : 0, path.Get());
             gp::GdipDrawPath(graphics, pen.Get(), path.Get());
         }
     }
@@ -295,7 +294,8 @@ void CCustomUsageHistoryCtrl::DrawLegend(HDC dc, const GraphSettings& s)
     const size_t columns = m_layout.columnWidths.size();
     const int swatch = s.swatchSize;
     const RECT& legend = m_layout.legend;
-    int x = legend.left + 5, y = legend.top + 4;
+    const int gap = m_settings.legendGap;
+    int x = legend.left + gap, y = legend.top + m_settings.legendRowGap;
     size_t k = 0;
     for (size_t i = 0; i < s.series.size(); ++i)
     {
@@ -304,16 +304,16 @@ void CCustomUsageHistoryCtrl::DrawLegend(HDC dc, const GraphSettings& s)
             continue;
         const size_t column = k % columns;
         if (column == 0)
-            x = legend.left + 5;
+            x = legend.left + gap;
         const int columnWidth = m_layout.columnWidths[column];
         if (m_swatches)
             ImageList_Draw(m_swatches.Get(), static_cast<int>(i), dc, x, y + (m_layout.rowHeight - swatch) / 2,
                            ILD_NORMAL);
-        RECT text{x + swatch + 5, y, x + columnWidth, y + m_layout.rowHeight};
+        RECT text{x + swatch + gap, y, x + columnWidth, y + m_layout.rowHeight};
         DrawTextW(dc, series.name.c_str(), static_cast<int>(series.name.size()), &text, DT_VCENTER | DT_SINGLELINE);
         if (column == columns - 1)
-            y += m_layout.rowHeight + 4;
-        x += columnWidth + 5;
+            y += m_layout.rowHeight + m_settings.legendRowGap;
+        x += columnWidth + gap;
         ++k;
     }
     SetBkMode(dc, previousMode);

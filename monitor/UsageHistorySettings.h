@@ -129,6 +129,13 @@ struct GraphSettings
     LineRecord lines[kLineCount];
     int modes[kModeCount];
     int legendColumns = 2;
+    // Gaps in the legend: between and around its columns, and below each row and its top edge;
+    // how far a line's shadow falls and how much wider than the line it is. Pixels, the general
+    // defaults drawn for 96 DPI.
+    int legendGap = 5;
+    int legendRowGap = 4;
+    int shadowOffset = 2;
+    int shadowExtraWidth = 2;
 };
 
 // The settings in the system's colours, for high contrast: backgrounds in the window colour,

@@ -1,11 +1,14 @@
 #include "notifications/DialogTrayMessage.h"
 
+#include "base/DpiScale.h"
 #include "notifications/PopupControls.h"
 #include "res/resource.h"
 
 namespace {
 
 constexpr DWORD kInfoLinkStyle = kLinkCommandButton | kLinkNoTooltip;  // 0x44
+constexpr int kInfoIconEdge96 = 16;  // the link's icon at 96 DPI
+constexpr int kInfoTextGap96 = 5;    // between the link's icon and its text, at 96 DPI
 
 constexpr PopupTextSlot kTexts[] = {
     {IDC_TITLE, L"XJNS_SHUTDOWN_WARNING_TITLE", TextRole::Title, TextKind::Title, 0},
@@ -41,8 +44,16 @@ void DialogTrayMessage::PrepareDialog()
 {
     m_infoLink.SubclassWindow(GetDlgItem(m_hWnd, IDC_INFO_LINK));
     m_infoLink.SetLinkExtendedStyle(kInfoLinkStyle);
-    m_infoLink.SetIcon(IDI_INFO, 16, 16);
+    m_infoLink.SetDpi(Dpi());
+    m_infoLink.SetIcon(IDI_INFO, kInfoIconEdge96);
     m_infoLink.SetIconFlags(false, true);
-    m_infoLink.SetIconPosition(0, 0, 5, 0);
+    m_infoLink.SetIconPosition(0, 0, ScaleToDpi(kInfoTextGap96, Dpi()), 0);
     m_infoLink.SetLabel(PopupText(L"XJNS_TRAY_INFO").c_str());
+}
+
+void DialogTrayMessage::OnDpiRelayout(UINT)
+{
+    m_infoLink.SetDpi(Dpi());
+    m_infoLink.SetIcon(IDI_INFO, kInfoIconEdge96);
+    m_infoLink.SetIconPosition(0, 0, ScaleToDpi(kInfoTextGap96, Dpi()), 0);
 }

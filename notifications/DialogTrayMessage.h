@@ -17,6 +17,8 @@ public:
 
     // The information link, prepared but left hidden.
     void PrepareDialog() override;
+    // The link's icon and gap for the new resolution.
+    void OnDpiRelayout(UINT before) override;
 
 private:
     CHyperLinkIcon m_infoLink;

@@ -97,6 +97,7 @@ LRESULT CDialogTrayMessageLogonDetect::OnTimer(UINT_PTR id)
 
 void CDialogTrayMessageLogonDetect::PrepareDialog()
 {
+    m_graph.SetDpi(Dpi());
     m_graph.SubclassWindow(GetDlgItem(m_hWnd, IDC_USAGE_GRAPH));
 }
 
@@ -105,12 +106,19 @@ void CDialogTrayMessageLogonDetect::CompleteDialog()
     SetTimer(m_hWnd, kLogonDetectIdleTimer, kIdleTimerPeriodMs, nullptr);
 }
 
+void CDialogTrayMessageLogonDetect::OnDpiRelayout(UINT)
+{
+    m_graph.SetDpi(Dpi());
+}
+
 LRESULT CDialogTrayMessageLogonDetect::OnCommand(WORD id)
 {
     const XJNLogonDetectCallback callback = m_callback;
     const DWORD context = m_context;
     const DWORD choice = RecordAnswer(id);
     Hide();
+    // The host's code runs in its thread's own DPI context, not in the pop-up's.
+    ScopedThreadDpiContext hostContext({HostDpiContext()});
     CallHostKeepingLibrary(callback, context, choice);
     return 1;
 }

@@ -38,6 +38,8 @@ public:
     void PrepareDialog() override;
     // The idle timer.
     void CompleteDialog() override;
+    // The graph for the new resolution.
+    void OnDpiRelayout(UINT before) override;
     // Closes the window, then calls the host back with the answer (1: Stop); touches nothing of
     // this object afterwards, since the callback may delete it.
     LRESULT OnCommand(WORD id) override;
@@ -48,6 +50,8 @@ protected:
     void OnFinalMessage(HWND window) override;
 
 private:
+    // The header texts in the fonts for the pop-up's resolution, made to fit.
+    void FitTexts();
     bool Busy() const { return m_messageDepth > 0 || m_destroying; }
     void DeleteIfGivenUpAndIdle();
 

@@ -1,5 +1,7 @@
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 
+#include "base/DpiScale.h"
+#include "jnCommonGUI/Artwork.h"
 #include "jnCommonGUI/Imaging.h"
 #include "notifications/CountdownSteps.h"
 #include "winframe/AcquisitionFaults.h"
@@ -9,6 +11,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int kCounterFontHeight96 = 38;  // the seconds over the icon, at 96 DPI
 
 constexpr PopupTextSlot kTexts[] = {
     {IDC_TITLE, L"XJNS_TRAY_SHUTDOWN_MAIN_TEXT", TextRole::Title, TextKind::Title, 0},
@@ -35,9 +39,7 @@ const PopupDescription kShutdownAfterTasksPopup = {
 };
 
 CDlgShutdownAfterTaskCompletion::CDlgShutdownAfterTaskCompletion()
-    : CTrayNotification<CDlgShutdownAfterTaskCompletion>(kShutdownAfterTasksPopup),
-      m_counterFont(AcquisitionRefused() ? nullptr : CreateFontW(38, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial"))
+    : CTrayNotification<CDlgShutdownAfterTaskCompletion>(kShutdownAfterTasksPopup)
 {
 }
 
@@ -65,12 +67,13 @@ void CDlgShutdownAfterTaskCompletion::CompleteDialog()
 
 void CDlgShutdownAfterTaskCompletion::PrepareDialog()
 {
+    m_counterFont.Reset(AcquisitionRefused() ? nullptr
+                                             : CreateFontW(ScaleToDpi(kCounterFontHeight96, Dpi()), 0, 0, 0, FW_BOLD,
+                                                           FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                                           CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial"));
     m_frames.clear();
     for (int i = 0; i < kFrameCount; ++i)
-        m_frames.emplace_back(AcquisitionRefused() ? nullptr
-                                                   : static_cast<HICON>(LoadImageW(
-                                                         ModuleInstance(), MAKEINTRESOURCEW(IDI_COUNTDOWN_FIRST + i),
-                                                         IMAGE_ICON, 0, 0, 0)));
+        m_frames.emplace_back(AcquisitionRefused() ? nullptr : LoadArtworkIcon(IDI_COUNTDOWN_FIRST + i, 0, Dpi()));
     HWND place = GetDlgItem(m_hWnd, IDC_ANIMATION_PLACE);
     ShowWindow(place, SW_HIDE);
     m_frameIndex = 0;
@@ -81,6 +84,11 @@ void CDlgShutdownAfterTaskCompletion::PrepareDialog()
     m_iconPosition = {placeRect.left, placeRect.top};
     ScreenToClient(m_hWnd, &m_iconPosition);
     SetTimer(m_hWnd, kAnimationTimer, kAnimationPeriodMs, nullptr);
+}
+
+void CDlgShutdownAfterTaskCompletion::OnDpiRelayout(UINT)
+{
+    PrepareDialog();
 }
 
 void CDlgShutdownAfterTaskCompletion::OnDestroy()

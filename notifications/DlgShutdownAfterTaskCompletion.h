@@ -42,6 +42,8 @@ public:
     void PrepareDialog() override;
     // The countdown starts with the window.
     void CompleteDialog() override;
+    // Its animation and counter font again for the new resolution.
+    void OnDpiRelayout(UINT before) override;
     void OnDestroy() override;
 
     int SecondsLeft() const { return m_secondsLeft; }

@@ -1,13 +1,15 @@
 #pragma once
 #include "winframe/Owners.h"
 
-// The fonts, brush, bitmaps, icon and button caption colours that every pop-up shares.
-// Built once when the library loads, freed when it unloads; borrowers never delete them. A
-// handle that could not be made stays null.
+#include <array>
+
+// The fonts, brush, bitmaps, icon and button caption colours that every pop-up shares, made for
+// one display resolution (the font heights in the names are those at 96 DPI). Borrowers never
+// delete them. A handle that could not be made stays null.
 class CGUIObjects
 {
 public:
-    CGUIObjects();
+    explicit CGUIObjects(UINT dpi);
     virtual ~CGUIObjects();
     CGUIObjects(const CGUIObjects&) = delete;
     CGUIObjects& operator=(const CGUIObjects&) = delete;
@@ -31,8 +33,17 @@ public:
     HICON GetSmallInfoIcon() const { return m_smallInfoIcon.Get(); }
     // Skin-button caption colour by state index: Normal, Hot, Pressed, Disabled, Focused.
     COLORREF GetButtonTextColour(int stateIndex) const;
+    UINT Dpi() const { return m_dpi; }
+
+    // The same object of this set as font is of other's (a control's font after a change of
+    // resolution); null when font is none of other's.
+    HFONT Counterpart(HFONT font, const CGUIObjects& other) const;
 
 private:
+    static constexpr size_t kFontCount = 11;
+    std::array<const ScopedFont*, kFontCount> Fonts() const;
+
+    UINT m_dpi;
     ScopedFont m_arial13Bold;  // a message's one smaller size when it needs more room than it has
     ScopedFont m_arial14Bold;
     ScopedFont m_arial14;
@@ -52,5 +63,6 @@ private:
     ScopedIcon m_smallInfoIcon;
 };
 
-// The module-wide instance.
-CGUIObjects& GUIObjects();
+// The module-wide set for a resolution: the 96-DPI one is built when the library loads, any
+// other on first use; all are freed when it unloads.
+const CGUIObjects& GUIObjects(UINT dpi);

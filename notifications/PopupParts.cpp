@@ -16,16 +16,26 @@ void CPopupParts::LoadTexts()
         m_texts.push_back({&slot, slot.key ? PopupText(slot.key) : std::wstring(kProductCaption), nullptr});
 }
 
-void CPopupParts::Init(HWND dialog)
+void CPopupParts::Init(HWND dialog, UINT dpi)
 {
     for (ShownText& shown : m_texts)
-        InitText(dialog, shown);
-    InitButtons(dialog);
+        InitText(dialog, dpi, shown);
+    InitButtons(dialog, dpi);
 }
 
-void CPopupParts::InitText(HWND dialog, ShownText& shown)
+void CPopupParts::Relayout(HWND dialog, UINT dpi)
 {
-    const CGUIObjects& gui = GUIObjects();
+    for (ShownText& shown : m_texts)
+        InitText(dialog, dpi, shown);
+    if (m_description.buttons.hiddenCloseButton)
+        PlaceHiddenCloseButton(m_closeButton, dialog, dpi);
+    if (m_description.buttons.firstKey)
+        m_buttonsWhole = RestripPushButtons(m_firstButton, m_secondButton, dpi);
+}
+
+void CPopupParts::InitText(HWND dialog, UINT dpi, ShownText& shown)
+{
+    const CGUIObjects& gui = GUIObjects(dpi);
     const PopupTextSlot& slot = *shown.slot;
     HWND control = GetDlgItem(dialog, slot.control);
     switch (slot.kind)
@@ -52,13 +62,13 @@ void CPopupParts::InitText(HWND dialog, ShownText& shown)
     shown.window = control;
 }
 
-void CPopupParts::InitButtons(HWND dialog)
+void CPopupParts::InitButtons(HWND dialog, UINT dpi)
 {
     const PopupButtons& buttons = m_description.buttons;
     if (buttons.hiddenCloseButton)
-        PrepareHiddenCloseButton(m_closeButton, dialog);
+        PrepareHiddenCloseButton(m_closeButton, dialog, dpi);
     m_buttonsWhole = !buttons.firstKey ||
-                     PreparePushButtons(m_firstButton, m_firstCaption, m_secondButton, m_secondCaption, dialog);
+                     PreparePushButtons(m_firstButton, m_firstCaption, m_secondButton, m_secondCaption, dialog, dpi);
 }
 
 HBRUSH CPopupParts::ColourStatic(HDC dc, HWND control) const

@@ -18,8 +18,12 @@ public:
 
     // Before the window is made: the first lookup of the process reads the language file.
     void LoadTexts();
-    // The texts in the description's order, then the close button, then the push buttons.
-    void Init(HWND dialog);
+    // The texts in the description's order, then the close button, then the push buttons, in the
+    // shared fonts and strips for dpi.
+    void Init(HWND dialog, UINT dpi);
+    // After the layout for another dpi: the texts fitted again in its fonts, the buttons' strips
+    // and the close button's place for it.
+    void Relayout(HWND dialog, UINT dpi);
     // WM_CTLCOLORSTATIC: a described text in its role's colour, any other static in the DC's;
     // always transparent with the hollow brush, so the artwork shows through.
     HBRUSH ColourStatic(HDC dc, HWND control) const;
@@ -36,8 +40,8 @@ private:
         HWND window;
     };
 
-    void InitText(HWND dialog, ShownText& shown);
-    void InitButtons(HWND dialog);
+    void InitText(HWND dialog, UINT dpi, ShownText& shown);
+    void InitButtons(HWND dialog, UINT dpi);
 
     const PopupDescription& m_description;
     std::vector<ShownText> m_texts;

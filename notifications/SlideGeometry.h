@@ -12,6 +12,9 @@ enum TaskbarEdge : int
 
 bool IsTaskbarEdge(unsigned long edge);
 
+// Pixels a tick at 96 DPI; at other resolutions the step scales, so the slide takes the same time.
+constexpr int kSlideStep96 = 10;
+
 // What the slide works with: the taskbar, the pop-up's size and the pace.
 struct SlideParams
 {
@@ -19,7 +22,7 @@ struct SlideParams
     RECT taskbar = {};  // screen coordinates
     int width = 0;
     int height = 0;
-    int step = 10;      // pixels per tick period
+    int step = kSlideStep96;  // pixels per tick period
     int margin = 0;     // gap kept from the taskbar's end
 };
 

@@ -1,6 +1,9 @@
 #pragma once
+#include "base/DpiScale.h"
+#include "jnCommonGUI/Artwork.h"
 #include "jnCommonGUI/NonSkinnable.h"
 #include "notifications/DialogBase.h"
+#include "notifications/GUIObjects.h"
 #include "notifications/MotionSetting.h"
 #include "notifications/PopupAccess.h"
 #include "notifications/PopupControls.h"
@@ -18,14 +21,14 @@
 
 #include "Logvane.h"
 
+#include <utility>
+#include <vector>
+
 // Timers on a pop-up's window. The ids are fixed: the pop-ups' own timers (260, 261, 271) are
 // numbered around them, and a window has one timer per id.
 constexpr UINT_PTR kSlideInTimer = 257;
 constexpr UINT_PTR kSlideOutTimer = 258;
 constexpr UINT_PTR kDisplayTimer = 259;
-
-// The pop-ups' templates and artwork are drawn for this resolution.
-constexpr double kTemplateDpi = 96.0;
 
 // The notification pop-up: a borderless topmost tool window the size of its background bitmap,
 // placed against the taskbar's inner edge beside the notification area. It slides out of the
@@ -90,6 +93,10 @@ public:
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
             result = 0;
             return true;
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            result = 0;
+            return true;
         default:
             break;
         }
@@ -101,12 +108,12 @@ public:
     LRESULT OnInitDialog(WPARAM, LPARAM) override
     {
         HWND window = this->m_hWnd;
-        this->Scaler().Apply(ModuleInstance(), window, m_description.templateId, kTemplateDpi, 0);
+        this->Scaler().Apply(ModuleInstance(), window, m_description.templateId, m_dpi, 0);
         if (!MarkNonSkinnable(window))
             WriteTraceEx(TRACE_ERROR, m_description.markFailed.message, m_description.markFailed.source,
                          m_description.markFailed.line);
         this->PrepareDialog();
-        m_parts.Init(window);
+        m_parts.Init(window, m_dpi);
         if (m_description.backgroundBitmap)
             SetBackgroundBitmap(m_description.backgroundBitmap);
         SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) & ~WS_VISIBLE);
@@ -187,7 +194,7 @@ public:
             return L"the background bitmap";
         if (!this->BackgroundBrush())
             return L"the background brush";
-        return MissingSharedFont();
+        return MissingSharedFont(m_dpi);
     }
 
     // Creates the window, places its first strip against the taskbar and starts the slide-in. A
@@ -202,6 +209,15 @@ public:
         m_answered = false;
         m_answer = m_description.unanswered;
         m_initialised = false;
+        m_hostDpiContext = CurrentThreadDpiContext();
+        // The window is made per-monitor aware, in the physical pixels of the taskbar's monitor;
+        // the thread gets its own context back before anything else runs on it.
+        ScopedThreadDpiContext perMonitor({DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2,
+                                           DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE});
+        m_slide.taskbar = FindTaskbarRect(m_probes);
+        m_slide.edge = FindTaskbarEdge(m_probes);
+        m_dpi = perMonitor.Entered() ? DpiOfMonitorAt(m_slide.taskbar) : kReferenceDpi;
+        m_slide.step = ScaleToDpi(kSlideStep96, m_dpi);
         m_shown = this->CDialogImplBase::Create(ModuleInstance(), m_description.templateId, parent, 0) != nullptr;
         if (!m_shown)
         {
@@ -209,14 +225,7 @@ public:
                          __LINE__);
             return 0;
         }
-        m_slide.taskbar = FindTaskbarRect(m_probes);
-        m_slide.edge = FindTaskbarEdge(m_probes);
-        BITMAP bitmap = {};
-        if (m_background && GetObjectW(m_background.Get(), sizeof(bitmap), &bitmap))
-        {
-            m_slide.height = bitmap.bmHeight;
-            m_slide.width = bitmap.bmWidth;
-        }
+        TakeBackgroundSize();
         m_animated = AnimationsOn();
         m_frame = m_animated ? InitialPlacement(m_slide) : FrameShowing(m_slide, SlideDepth(m_slide));
         const wchar_t* missing = MissingPart();
@@ -266,12 +275,13 @@ public:
 
     void SetDisplayTime(DWORD milliseconds) { m_displayTime = milliseconds; }
 
+    // The background drawn for the pop-up's resolution.
     void SetBackgroundBitmap(UINT id)
     {
+        m_backgroundId = id;
         if (AcquisitionRefused())
             return m_background.Reset();
-        m_background.Reset(static_cast<HBITMAP>(
-            LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
+        m_background.Reset(LoadArtworkBitmap(id, m_dpi));
     }
 
     // Where the time of the pop-up's announcements comes from; tests drive their own.
@@ -291,6 +301,11 @@ public:
     const SlideFrame& Frame() const { return m_frame; }
     UINT TickPeriod() const { return m_tickPeriod; }
     HBITMAP BackgroundBitmap() const { return m_background.Get(); }
+    // The resolution the pop-up is laid out for: its monitor's (96 where the system has no
+    // per-monitor awareness).
+    UINT Dpi() const { return m_dpi; }
+    // The context of the thread that showed the pop-up: code of the host runs in it.
+    DPI_AWARENESS_CONTEXT HostDpiContext() const { return m_hostDpiContext; }
 
 protected:
     // The timers and the hot key go with the window: end them while the handle is still valid.
@@ -327,6 +342,43 @@ protected:
         m_answered = true;
         return m_answer;
     }
+
+    // Lays the pop-up out for a resolution it has moved to: the template's layout and fonts, the
+    // shared fonts its controls have, its background, its own parts (OnDpiRelayout), its texts and
+    // buttons, and its slide.
+    void OnDpiChanged(UINT dpi, const RECT& suggested)
+    {
+        if (dpi == 0 || dpi == m_dpi)
+            return;
+        HWND window = this->m_hWnd;
+        const UINT before = m_dpi;
+        std::vector<std::pair<HWND, HFONT>> fonts;
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            fonts.emplace_back(child, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+        m_dpi = dpi;
+        this->Scaler().Apply(ModuleInstance(), window, m_description.templateId, dpi, 0);
+        const CGUIObjects& now = GUIObjects(dpi);
+        for (const auto& entry : fonts)
+            if (HFONT font = now.Counterpart(entry.second, GUIObjects(before)))
+                SendMessageW(entry.first, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (m_backgroundId)
+            SetBackgroundBitmap(m_backgroundId);
+        OnDpiRelayout(before);
+        m_parts.Relayout(window, dpi);
+        const SIZE previous = {m_slide.width, m_slide.height};
+        TakeBackgroundSize();
+        m_slide.step = ScaleToDpi(kSlideStep96, dpi);
+        m_frame.position = {suggested.left, suggested.top};
+        m_frame.visible = m_fullyShown ? RECT{0, 0, m_slide.width, m_slide.height}
+                                       : ScaledVisiblePart(m_frame.visible, previous);
+        ApplyRegion(FALSE);
+        SetWindowPos(window, nullptr, m_frame.position.x, m_frame.position.y, m_slide.width, m_slide.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+
+    // A pop-up's own parts at a new resolution (Dpi() tells it); before: the one it had.
+    virtual void OnDpiRelayout(UINT /*before*/) {}
 
     // The value DescribeAlert gives has changed (at most every five seconds a screen reader hears it).
     void AnnounceValueChange() { m_access.AnnounceValueChange(this->m_hWnd); }
@@ -378,6 +430,25 @@ private:
     // How far the current slide has gone by the clock.
     int Covered() const { return SlideDistance(m_slide, m_clock() - m_slideStart, m_tickPeriod); }
 
+    void TakeBackgroundSize()
+    {
+        BITMAP bitmap = {};
+        if (m_background && GetObjectW(m_background.Get(), sizeof(bitmap), &bitmap))
+        {
+            m_slide.height = bitmap.bmHeight;
+            m_slide.width = bitmap.bmWidth;
+        }
+    }
+
+    // The shown part of a pop-up in the middle of its slide, in the same proportion at its new size.
+    RECT ScaledVisiblePart(const RECT& visible, SIZE previous) const
+    {
+        if (previous.cx <= 0 || previous.cy <= 0)
+            return visible;
+        return {MulDiv(visible.left, m_slide.width, previous.cx), MulDiv(visible.top, m_slide.height, previous.cy),
+                MulDiv(visible.right, m_slide.width, previous.cx), MulDiv(visible.bottom, m_slide.height, previous.cy)};
+    }
+
     void Compose(HDC target)
     {
         RECT client = {};
@@ -391,7 +462,7 @@ private:
     const PopupDescription& m_description;
     CPopupParts m_parts;
     DWORD m_displayTime;             // 0: shown until Hide
-    SlideParams m_slide;             // edge, taskbar, size, step 10, margin 0
+    SlideParams m_slide;             // edge, taskbar, size, step (10 at 96 DPI), margin 0
     SlideFrame m_frame;              // position and visible rectangle
     bool m_fullyShown = false;
     bool m_slidingOut = false;
@@ -404,6 +475,9 @@ private:
     DWORD m_slideStart = 0;          // clock time the current slide began
     CPopupAccess::Clock m_clock = GetTickCount;
     ScopedBitmap m_background;
+    UINT m_backgroundId = 0;
+    UINT m_dpi = kReferenceDpi;
+    DPI_AWARENESS_CONTEXT m_hostDpiContext = nullptr;
     TaskbarProbes m_probes = SystemTaskbarProbes();
     CPopupAccess m_access{[this] { return DescribeAlert(); }};
 };

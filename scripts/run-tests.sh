@@ -24,7 +24,7 @@ if [ -z "${XJN_KEEP_PREFIX:-}" ]; then
 fi
 xjn_make_prefix
 # The prefixes of a kind of their own (scripts/wine-run-prepared.sh).
-for kind in 120dpi cjk cjk120dpi; do
+for kind in 120dpi 144dpi 192dpi cjk cjk120dpi; do
   (export WINEPREFIX="$XJN_BUILD/wineprefix-$kind"; "xjn_make_${kind}_prefix")
 done
 cd "$XJN_BUILD"

@@ -43,7 +43,7 @@ xjn_make_cjk_prefix() {
 xjn_make_cjk120dpi_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     xjn_make_cjk_prefix
-    xjn_set_120dpi
+    xjn_set_dpi 120
   fi
 }
 
@@ -61,26 +61,28 @@ xjn_start_target() {
   fi
 }
 
-# The prefix of the re-layout tests, whose screen runs at 120 DPI (LogPixels).
+# The prefixes of the display-scale tests, whose screen runs at 120, 144 or 192 DPI (LogPixels):
+# 125, 150 and 200 %.
 xjn_make_120dpi_prefix() {
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    xjn_make_prefix
-    xjn_set_120dpi
-  fi
+  xjn_make_dpi_prefix 120
 }
 
-xjn_set_120dpi() {
-  xjn_set_dpi 120
+xjn_make_144dpi_prefix() {
+  xjn_make_dpi_prefix 144
 }
 
-# The benchmarks' prefix whose screen runs at 192 DPI (200 %): the slide's figures at that scale.
 xjn_make_192dpi_prefix() {
+  xjn_make_dpi_prefix 192
+}
+
+xjn_make_dpi_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     xjn_make_prefix
-    xjn_set_dpi 192
+    xjn_set_dpi "$1"
   fi
 }
 
+# DpiScalingVer stays unset: with it Wine shrinks unaware windows and clips their painting.
 xjn_set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   # The server takes the resolution when it starts: let this one end so the test's server reads it.

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <unknwn.h>
 
+#include "winframe/DpiAwareness.h"
+
+#include <initializer_list>
 #include <utility>
 
 // The owners of everything the library holds from the system: one owner per kind of handle,
@@ -310,4 +313,30 @@ public:
 
 private:
     T* m_p = nullptr;
+};
+
+// The calling thread's DPI awareness, set to the first of the wanted contexts the system accepts
+// for the owner's lifetime, and the thread's own context put back after. Where the system accepts
+// none (or has no per-thread awareness) nothing changes and Entered() is false.
+class ScopedThreadDpiContext
+{
+public:
+    explicit ScopedThreadDpiContext(std::initializer_list<DPI_AWARENESS_CONTEXT> wanted)
+    {
+        for (DPI_AWARENESS_CONTEXT context : wanted)
+            if ((m_previous = SwapThreadDpiContext(context)) != nullptr)
+                break;
+    }
+    ~ScopedThreadDpiContext()
+    {
+        if (m_previous)
+            SwapThreadDpiContext(m_previous);
+    }
+    ScopedThreadDpiContext(const ScopedThreadDpiContext&) = delete;
+    ScopedThreadDpiContext& operator=(const ScopedThreadDpiContext&) = delete;
+
+    bool Entered() const { return m_previous != nullptr; }
+
+private:
+    DPI_AWARENESS_CONTEXT m_previous = nullptr;
 };

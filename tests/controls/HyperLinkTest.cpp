@@ -354,7 +354,7 @@ TEST_F(HyperLinkTest, MissingIconResourceLeavesTheTextAtItsLeft)
     ASSERT_TRUE(link.SubclassWindow(window));
     link.SetIconFlags(false, true);
     link.SetIconPosition(0, 0, 5, 0);
-    EXPECT_FALSE(link.SetIcon(64998u, 16, 16));
+    EXPECT_FALSE(link.SetIcon(64998u, 16));
     EXPECT_FALSE(link.SetIcon(static_cast<HICON>(nullptr), 16, 16));
     EXPECT_EQ(link.GetLinkRect().left, 0) << "measured by the plain link";
 }

@@ -27,7 +27,7 @@ TEST(FocusFrame, DottedOnTheEdgesOfA75By23Rectangle)
 {
     Dib image(75, 23, RGB(200, 120, 40));
     const COLORREF face = image.At(0, 0);
-    DrawFocusFrame(image.Dc(), RECT{0, 0, 75, 23});
+    DrawFocusFrame(image.Dc(), RECT{0, 0, 75, 23}, 1);
     GdiFlush();
     int inverted = 0, untouched = 0;
     for (int y = 0; y < 23; ++y)
@@ -47,8 +47,8 @@ TEST(FocusFrame, DottedOnTheEdgesOfA75By23Rectangle)
 TEST(FocusFrame, DrawnTwiceIsGone)
 {
     Dib image(75, 23, RGB(10, 200, 90));
-    DrawFocusFrame(image.Dc(), RECT{2, 2, 73, 21});
-    DrawFocusFrame(image.Dc(), RECT{2, 2, 73, 21});
+    DrawFocusFrame(image.Dc(), RECT{2, 2, 73, 21}, 1);
+    DrawFocusFrame(image.Dc(), RECT{2, 2, 73, 21}, 1);
     GdiFlush();
     for (int y = 0; y < 23; ++y)
         for (int x = 0; x < 75; ++x)
@@ -61,7 +61,7 @@ TEST(FocusFrame, LeavesTheDcAsItWas)
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
     HGDIOBJ previous = SelectObject(image.Dc(), pen);
     SetROP2(image.Dc(), R2_COPYPEN);
-    DrawFocusFrame(image.Dc(), RECT{0, 0, 20, 20});
+    DrawFocusFrame(image.Dc(), RECT{0, 0, 20, 20}, 1);
     EXPECT_EQ(GetCurrentObject(image.Dc(), OBJ_PEN), pen);
     EXPECT_EQ(GetROP2(image.Dc()), R2_COPYPEN);
     SelectObject(image.Dc(), previous);

@@ -107,7 +107,7 @@ TEST_F(SkinButtonTest, RefusesWhatItCannotTakeOver)
     CSkinButton second;
     EXPECT_FALSE(second.SubclassWindow(window)) << "a window has one skin";
     EXPECT_FALSE(button.SetBitmapStrip(nullptr, 18, 21, 3, 2, 0));
-    EXPECT_FALSE(button.SetIcon(65000u, 16, 16)) << "no such icon resource";
+    EXPECT_FALSE(button.SetIcon(65000u, 16)) << "no such icon resource";
 }
 
 TEST_F(SkinButtonTest, StripsGiveTheStatesTheyHoldFramesFor)

@@ -116,6 +116,43 @@ TEST_F(LogonDetectExports, EachCommandClosesThePopupThenCallsBack)
     }
 }
 
+// What the callback found: the calling thread's DPI awareness then.
+DPI_AWARENESS_CONTEXT g_contextInCallback = nullptr;
+
+void WINAPI ContextRecordingCallback(DWORD context, DWORD choice)
+{
+    g_contextInCallback = CurrentThreadDpiContext();
+    RecordingStdcallCallback(context, choice);
+}
+
+bool PerMonitorAware(DPI_AWARENESS_CONTEXT context)
+{
+    return SameDpiContext(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ||
+           SameDpiContext(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+}
+
+// A host thread that runs unaware of DPI: the pop-up's window is made per-monitor aware all the
+// same, and the thread, the callback included, keeps its own awareness.
+TEST_F(LogonDetectExports, TheCallbackRunsInTheHostThreadsOwnDpiContext)
+{
+    ScopedThreadDpiContext unaware({DPI_AWARENESS_CONTEXT_UNAWARE});
+    ASSERT_TRUE(unaware.Entered()) << "the system cannot set a thread's awareness";
+    ASSERT_EQ(library.showLogonDetect(&ContextRecordingCallback, kContext), TRUE);
+    EXPECT_TRUE(SameDpiContext(CurrentThreadDpiContext(), DPI_AWARENESS_CONTEXT_UNAWARE)) << "given back after the show";
+    using WindowContextCall = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
+    const auto windowContext = reinterpret_cast<WindowContextCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetWindowDpiAwarenessContext")));
+    ASSERT_NE(windowContext, nullptr);
+    EXPECT_TRUE(PerMonitorAware(windowContext(PopupWindow()))) << "the pop-up is laid out per monitor";
+
+    g_contextInCallback = nullptr;
+    AnswerAndWaitForCallback(WM_COMMAND, PopupAnswerer::Command(1381));
+    ASSERT_EQ(g_callbackCalls.size(), 1u);
+    EXPECT_TRUE(SameDpiContext(g_contextInCallback, DPI_AWARENESS_CONTEXT_UNAWARE)) << "the host's own context";
+    EXPECT_TRUE(SameDpiContext(CurrentThreadDpiContext(), DPI_AWARENESS_CONTEXT_UNAWARE));
+    library.hideLogonDetect();
+}
+
 TEST_F(LogonDetectExports, CallbacksOfEitherConventionWork)
 {
     struct Case

@@ -1,19 +1,35 @@
+#include "base/DpiScale.h"
+#include "framework/SlideExpectations.h"
 #include "framework/TestPopup.h"
 #include "support/GdiCount.h"
 #include "support/MessagePump.h"
+#include "support/ScreenDpi.h"
 #include "support/TraceCapture.h"
 #include "winframe/WindowSubclass.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 using testsupport::PumpMessagesUntil;
 
-constexpr int kWidth = 242;   // bitmap 279
-constexpr int kHeight = 274;
+// The pop-up's size and slide step at 96 DPI (bitmap 279); they scale with the screen's resolution.
+constexpr int kWidth96 = 242;
+constexpr int kHeight96 = 274;
+constexpr int kStep96 = 10;
+
+int Width()
+{
+    return ScaleToDpi(kWidth96, testsupport::ScreenDpi());
+}
+
+int Height()
+{
+    return ScaleToDpi(kHeight96, testsupport::ScreenDpi());
+}
 
 RECT WindowRect(HWND window)
 {
@@ -75,18 +91,7 @@ LONG ShownSideAgainstTaskbar(int edge, const RECT& shown)
     }
 }
 
-struct EdgeCase
-{
-    const char* name;
-    int edge;
-    LONG innerEdge;     // the taskbar's inner edge (a 40-pixel taskbar on 1280 x 1024)
-    POINT start;        // window position at Show
-    RECT startRegion;   // window region at Show
-    int inTicks;        // slide-in ticks until fully out
-    int lastStep;       // length of the last, shortened step
-    POINT end;          // window position when fully out
-};
-
+// At 96 DPI.
 const EdgeCase kEdges[] = {
     {"bottom", kEdgeBottom, 984, {1038, 974}, {0, 0, 242, 10}, 27, 4, {1038, 710}},
     {"left", kEdgeLeft, 40, {-192, 750}, {232, 0, 242, 274}, 24, 2, {40, 750}},
@@ -94,13 +99,31 @@ const EdgeCase kEdges[] = {
     {"right", kEdgeRight, 1240, {1230, 750}, {0, 0, 10, 274}, 24, 2, {998, 750}},
 };
 
+bool SameCase(const EdgeCase& a, const EdgeCase& b)
+{
+    return a.innerEdge == b.innerEdge && a.start.x == b.start.x && a.start.y == b.start.y && Same(a.startRegion, b.startRegion) &&
+           a.inTicks == b.inTicks && a.lastStep == b.lastStep && a.end.x == b.end.x && a.end.y == b.end.y;
+}
+
+TEST(PopupSlideExpectations, TheRuleGivesTheTableAt96Dpi)
+{
+    for (const EdgeCase& c : kEdges)
+        EXPECT_TRUE(SameCase(ExpectedSlide(c.name, c.edge, kWidth96, kHeight96, kStep96), c)) << c.name;
+}
+
 class PopupAtEdge : public testing::TestWithParam<EdgeCase>
 {
 };
 
+// At the screen's resolution the pop-up, its step and so its slide scale; the slide takes as many
+// ticks as at 96 DPI (give or take the rounding of the last one).
 TEST_P(PopupAtEdge, SlidesOutOfTheTaskbarAndBackStepByStep)
 {
-    const EdgeCase& c = GetParam();
+    const UINT dpi = testsupport::ScreenDpi();
+    const int width = ScaleToDpi(kWidth96, dpi), height = ScaleToDpi(kHeight96, dpi);
+    const int step = ScaleToDpi(kStep96, dpi);
+    const EdgeCase c = ExpectedSlide(GetParam().name, GetParam().edge, width, height, step);
+    EXPECT_LE(std::abs(c.inTicks - GetParam().inTicks), 1) << "the slide takes the same time";
     CTestPopup popup;
     popup.SetTaskbarProbes(TaskbarAt(c.edge));
     popup.Show(nullptr);
@@ -111,13 +134,13 @@ TEST_P(PopupAtEdge, SlidesOutOfTheTaskbarAndBackStepByStep)
     RECT frame = WindowRect(window);
     EXPECT_EQ(frame.left, c.start.x);
     EXPECT_EQ(frame.top, c.start.y);
-    EXPECT_EQ(frame.right - frame.left, kWidth);
-    EXPECT_EQ(frame.bottom - frame.top, kHeight);
+    EXPECT_EQ(frame.right - frame.left, width);
+    EXPECT_EQ(frame.bottom - frame.top, height);
     EXPECT_TRUE(Same(RegionBox(window), c.startRegion)) << Text(RegionBox(window));
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_NE(GetActiveWindow(), window) << "shown without taking the focus";
 
-    // Slide-in: ten pixels a tick, the last step shorter, always against the taskbar.
+    // Slide-in: a step a tick (ten pixels at 96 DPI), the last step shorter, always against the taskbar.
     int ticks = 0;
     int depth = Depth(c.edge, ShownOnScreen(window));
     while (!popup.IsFullyShown() && ticks < 100)
@@ -126,8 +149,7 @@ TEST_P(PopupAtEdge, SlidesOutOfTheTaskbarAndBackStepByStep)
         ++ticks;
         const RECT shown = ShownOnScreen(window);
         EXPECT_EQ(ShownSideAgainstTaskbar(c.edge, shown), c.innerEdge) << "tick " << ticks;
-        const int step = Depth(c.edge, shown) - depth;
-        EXPECT_EQ(step, popup.IsFullyShown() ? c.lastStep : 10) << "tick " << ticks;
+        EXPECT_EQ(Depth(c.edge, shown) - depth, popup.IsFullyShown() ? c.lastStep : step) << "tick " << ticks;
         depth = Depth(c.edge, shown);
         EXPECT_TRUE(Same(RegionBox(window), popup.Frame().visible));
     }
@@ -135,7 +157,7 @@ TEST_P(PopupAtEdge, SlidesOutOfTheTaskbarAndBackStepByStep)
     frame = WindowRect(window);
     EXPECT_EQ(frame.left, c.end.x);
     EXPECT_EQ(frame.top, c.end.y);
-    EXPECT_TRUE(Same(RegionBox(window), RECT{0, 0, kWidth, kHeight}));
+    EXPECT_TRUE(Same(RegionBox(window), RECT{0, 0, width, height}));
 
     // Slide-out: back into the taskbar, the shown part staying against it, until less than a
     // step shows; that step closes the window without moving it.
@@ -149,19 +171,19 @@ TEST_P(PopupAtEdge, SlidesOutOfTheTaskbarAndBackStepByStep)
         ++outTicks;
         if (!IsWindow(window))
         {
-            EXPECT_LT(depthBefore, 10);
+            EXPECT_LT(depthBefore, step);
             EXPECT_TRUE(Same(popup.Frame().visible, popup.Frame().visible));
             break;
         }
         const RECT shown = ShownOnScreen(window);
-        EXPECT_EQ(Depth(c.edge, shown), depthBefore - 10);
+        EXPECT_EQ(Depth(c.edge, shown), depthBefore - step);
         EXPECT_EQ(ShownSideAgainstTaskbar(c.edge, shown), c.innerEdge);
         const RECT after = WindowRect(window);
-        EXPECT_EQ(abs(after.left - before.left) + abs(after.top - before.top), 10);
+        EXPECT_EQ(abs(after.left - before.left) + abs(after.top - before.top), step);
     }
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(popup.closeCalls, 1);
-    EXPECT_EQ(outTicks, (c.edge == kEdgeLeft || c.edge == kEdgeRight ? kWidth : kHeight) / 10 + 1);
+    EXPECT_EQ(outTicks, (c.edge == kEdgeLeft || c.edge == kEdgeRight ? width : height) / step + 1);
     EXPECT_EQ(popup.m_hWnd, nullptr);
 }
 
@@ -181,8 +203,8 @@ TEST(Popup, IsAHiddenTopmostToolWindowMarkedNonSkinnable)
     EXPECT_EQ(GetWindowLongW(window, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
     RECT client = {};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, kWidth) << "the window has the size of its background bitmap";
-    EXPECT_EQ(client.bottom, kHeight);
+    EXPECT_EQ(client.right, Width()) << "the window has the size of its background bitmap";
+    EXPECT_EQ(client.bottom, Height());
 }
 
 TEST(Popup, HideWhileSlidingInChangesNothing)
@@ -198,7 +220,7 @@ TEST(Popup, HideWhileSlidingInChangesNothing)
     EXPECT_TRUE(Same(WindowRect(popup.m_hWnd), before));
     while (!popup.IsFullyShown())
         Tick(popup, kSlideInTimer);
-    EXPECT_EQ(WindowRect(popup.m_hWnd).top, 984 - kHeight) << "the slide-in went on to the end";
+    EXPECT_EQ(WindowRect(popup.m_hWnd).top, 984 - Height()) << "the slide-in went on to the end";
     EXPECT_TRUE(popup.Hide()) << "once fully shown, Hide starts the slide-out";
 }
 
@@ -225,7 +247,7 @@ TEST(Popup, WithDisplayTimeZeroItStaysUntilHide)
     const DWORD shownAt = GetTickCount();
     PumpMessagesUntil([&] { return GetTickCount() - shownAt > 400; }, 1000);
     EXPECT_TRUE(IsWindow(window));
-    EXPECT_EQ(WindowRect(window).top, 984 - kHeight);
+    EXPECT_EQ(WindowRect(window).top, 984 - Height());
     EXPECT_FALSE(KillTimer(window, kDisplayTimer)) << "no display timer runs";
     ASSERT_TRUE(popup.Hide());
     EXPECT_TRUE(PumpMessagesUntil([&] { return !IsWindow(window); }, 10000));
@@ -253,7 +275,7 @@ TEST(Popup, RealTimersRunTheWholeSequence)
         20000));
     const DWORD took = GetTickCount() - start;
     ASSERT_FALSE(lefts.empty());
-    EXPECT_EQ(lefts.front(), 40 - kWidth + 10);
+    EXPECT_EQ(lefts.front(), 40 - Width() + ScaleToDpi(kStep96, testsupport::ScreenDpi()));
     auto peak = std::max_element(lefts.begin(), lefts.end());
     EXPECT_EQ(*peak, 40) << "fully out, flush against the taskbar";
     EXPECT_TRUE(std::is_sorted(lefts.begin(), peak + 1));
@@ -305,7 +327,7 @@ TEST(Popup, PaintsBackgroundAndContentOffScreenAndCopiesOnce)
     popup.Show(nullptr);
     HDC screen = GetDC(nullptr);
     HDC target = CreateCompatibleDC(screen);
-    HBITMAP canvas = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, Width(), Height());
     HGDIOBJ old = SelectObject(target, canvas);
     SendMessageW(popup.m_hWnd, WM_PAINT, reinterpret_cast<WPARAM>(target), 0);
     EXPECT_EQ(popup.drawCalls, 1);

@@ -16,7 +16,7 @@ inline const PopupDescription kTestPopupDescription = {
 class CTestPopup : public CTrayNotification<CTestPopup>
 {
 public:
-    CTestPopup() : CTrayNotification<CTestPopup>(kTestPopupDescription) {}
+    CTestPopup() : CTrayNotification<CTestPopup>(kTestPopupDescription) { SetSlideClock([this] { return now; }); }
 
     // Every message this class saw, in order, before the template's handlers.
     std::vector<UINT> seen;
@@ -29,8 +29,6 @@ public:
     // The slide's clock stands still unless a test moves it: each tick a test sends by hand then
     // moves one step, however long the test takes between them.
     DWORD now = 0;
-
-    CTestPopup() { SetSlideClock([this] { return now; }); }
 
     bool ProcessWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
     {
@@ -59,12 +57,12 @@ public:
     // The texts of a shutdown warning, fixed.
     void PrepareDialog() override
     {
-        SetText(IDC_CAPTION, L"Lumeris", GUIObjects().GetArial14Bold());
-        SetText(IDC_TITLE, L"System shutdown", GUIObjects().GetArial18Bold());
-        SetText(IDC_MESSAGE, L"There are incomplete tasks in execution queue.", GUIObjects().GetArial14Bold());
+        SetText(IDC_CAPTION, L"Lumeris", GUIObjects(Dpi()).GetArial14Bold());
+        SetText(IDC_TITLE, L"System shutdown", GUIObjects(Dpi()).GetArial18Bold());
+        SetText(IDC_MESSAGE, L"There are incomplete tasks in execution queue.", GUIObjects(Dpi()).GetArial14Bold());
         SetText(IDC_SCROLL_TEXT,
                 L"Shutdown will interrupt execution of these tasks that can cause to data loss. Cancel shutdown?",
-                GUIObjects().GetArial14());
+                GUIObjects(Dpi()).GetArial14());
         SetText(IDC_FIRST_BUTTON, L"Cancel", nullptr);
         SetText(IDC_SECOND_BUTTON, L"Shutdown", nullptr);
     }

@@ -166,7 +166,7 @@ TEST(HighContrastPopup, TheShutdownWarningDrawsInThePalettesColoursAndEveryTextR
             }
             AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
         }));
-        dialog.ShowModal();
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(visited);
     }
 }
@@ -196,7 +196,7 @@ TEST(HighContrastPopup, ANewPaletteShowsAtOnce)
         EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), kWhite.windowText), 10) << "the title repainted too";
         AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
     }));
-    dialog.ShowModal();
+    EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
     EXPECT_TRUE(visited);
 }
 
@@ -241,7 +241,7 @@ TEST(HighContrastPopup, SwitchedOnWhileUpItPaintsAgain)
             EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), kBlack.windowText), 10) << "the title too";
             AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
         }));
-        dialog.ShowModal();
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(visited);
     }
 }
@@ -263,7 +263,7 @@ TEST(HighContrastPopup, OffTheSkinStays)
         DeleteDC(skin);
         AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
     }));
-    dialog.ShowModal();
+    EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
     EXPECT_TRUE(visited);
 }
 

@@ -1,6 +1,8 @@
 // The logon-detect notice: its look through the loaded library, the class in this process (its
 // slide at each taskbar edge, its timer, a hide while it slides in, its GDI objects over many
 // cycles), and its graph repainting when our engine notifies from its own thread.
+#include "base/DpiScale.h"
+#include "framework/SlideExpectations.h"
 #include "framework/TestPopup.h"
 #include "notifications/DialogTrayMessageLogonDetect.h"
 #include "notifications/GUIObjects.h"
@@ -9,6 +11,7 @@
 #include "support/GdiCount.h"
 #include "support/MessagePump.h"
 #include "support/RegistrySandbox.h"
+#include "support/ScreenDpi.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -48,17 +51,18 @@ TEST_F(LogonDetectNotice, ShowsItsTextsGraphAndButtonsOnTheSkin)
     EXPECT_EQ(GetPropW(popup, L"NON_SKINABLE_2809%s!fgj"), reinterpret_cast<HANDLE>(1));
     const LONG exStyle = GetWindowLongW(popup, GWL_EXSTYLE);
     EXPECT_EQ(exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST), WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+    const UINT dpi = testsupport::ScreenDpi();
     RECT client = {};
     GetClientRect(popup, &client);
-    EXPECT_EQ(client.right, 242);
-    EXPECT_EQ(client.bottom, 274);
+    EXPECT_EQ(client.right, ScaleToDpi(242, dpi)) << "laid out for the screen's resolution";
+    EXPECT_EQ(client.bottom, ScaleToDpi(274, dpi));
 
     struct StaticRow
     {
         int id;
         std::wstring text;
         COLORREF colour;
-        LONG fontHeight;
+        LONG fontHeight;  // at 96 DPI
     };
     const StaticRow statics[] = {
         {1208, L"Lumeris", 0x000000, 14},
@@ -74,7 +78,7 @@ TEST_F(LogonDetectNotice, ShowsItsTextsGraphAndButtonsOnTheSkin)
         EXPECT_EQ(WindowText(control), row.text);
         const LOGFONTW font = FontOf(control);
         EXPECT_STREQ(font.lfFaceName, L"Arial");
-        EXPECT_EQ(font.lfHeight, row.fontHeight);
+        EXPECT_EQ(font.lfHeight, ScaleToDpi(row.fontHeight, dpi));
         EXPECT_EQ(font.lfWeight, FW_BOLD);
         const StaticColouring colouring = ColouringOf(popup, control);
         EXPECT_EQ(colouring.textColour, row.colour);
@@ -149,20 +153,13 @@ TEST_F(LogonDetectNotice, TheGraphRepaintsWhenTheEngineNotifiesFromItsThread)
 // The class in this process, where its slide can be driven tick by tick.
 TEST(LogonDetectClass, SlidesOutOfTheTaskbarAtEachEdge)
 {
-    struct EdgeCase
-    {
-        const char* name;
-        int edge;
-        POINT start;  // window position at Show (a 40-pixel taskbar on 1280 x 1024)
-        POINT end;    // window position when fully out
-    };
-    const EdgeCase edges[] = {
-        {"bottom", kEdgeBottom, {1038, 974}, {1038, 710}},
-        {"left", kEdgeLeft, {-192, 750}, {40, 750}},
-        {"top", kEdgeTop, {1038, -224}, {1038, 40}},
-        {"right", kEdgeRight, {1230, 750}, {998, 750}},
-    };
-    for (const EdgeCase& c : edges)
+    // Its size and step at 96 DPI (bottom: from {1038, 974} to {1038, 710}), scaled to the screen's.
+    const UINT dpi = testsupport::ScreenDpi();
+    const int width = ScaleToDpi(242, dpi), height = ScaleToDpi(274, dpi), step = ScaleToDpi(kSlideStep96, dpi);
+    for (const EdgeCase& c : {ExpectedSlide("bottom", kEdgeBottom, width, height, step),
+                              ExpectedSlide("left", kEdgeLeft, width, height, step),
+                              ExpectedSlide("top", kEdgeTop, width, height, step),
+                              ExpectedSlide("right", kEdgeRight, width, height, step)})
     {
         SCOPED_TRACE(c.name);
         CDialogTrayMessageLogonDetect popup(nullptr, 0);

@@ -1,10 +1,12 @@
 // The two pop-up classes in this process, where their state can be read: the countdown and its
 // animation, what they paint and where, the fonts they borrow, the hidden information link.
+#include "base/DpiScale.h"
 #include "notifications/DialogTrayMessage.h"
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 #include "notifications/GUIObjects.h"
 #include "popups/PopupTestSupport.h"
 #include "support/EnglishTexts.h"
+#include "support/ScreenDpi.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +120,8 @@ TEST(ShutdownAfterTasksPopup, CountsDownOverItsAnimatedIconAndPaintsOnlyThere)
         MapWindowPoints(nullptr, popup, reinterpret_cast<POINT*>(&placeRect), 2);
         EXPECT_EQ(dialog.IconPosition().x, placeRect.left);
         EXPECT_EQ(dialog.IconPosition().y, placeRect.top);
-        EXPECT_EQ(dialog.IconSize().cx, 85);
-        EXPECT_EQ(dialog.IconSize().cy, 84);
+        EXPECT_EQ(dialog.IconSize().cx, ScaleToDpi(85, testsupport::ScreenDpi())) << "85 x 84 at 96 DPI";
+        EXPECT_EQ(dialog.IconSize().cy, ScaleToDpi(84, testsupport::ScreenDpi()));
         const RECT icon = {dialog.IconPosition().x, dialog.IconPosition().y,
                            dialog.IconPosition().x + dialog.IconSize().cx,
                            dialog.IconPosition().y + dialog.IconSize().cy};
@@ -181,15 +183,24 @@ TEST(ShutdownAfterTasksPopup, CountsDownOverItsAnimatedIconAndPaintsOnlyThere)
     EXPECT_EQ(dialog.FrameCount(), 0u) << "the frames go with the window";
 }
 
-TEST(ShutdownAfterTasksPopup, DrawsTheCounterInBoldArialOf38Pixels)
+// 38 pixels at 96 DPI, scaled to the pop-up's resolution.
+TEST(ShutdownAfterTasksPopup, DrawsTheCounterInBoldArialOf38PixelsAt96Dpi)
 {
     CDlgShutdownAfterTaskCompletion dialog;
-    LOGFONTW font = {};
-    ASSERT_TRUE(GetObjectW(dialog.CounterFont(), sizeof(font), &font));
-    EXPECT_STREQ(font.lfFaceName, L"Arial");
-    EXPECT_EQ(font.lfHeight, 38);
-    EXPECT_EQ(font.lfWeight, FW_BOLD);
-    EXPECT_EQ(font.lfQuality, CLEARTYPE_QUALITY);
+    bool visited = false;
+    PopupWatch watch(WhenShown([&](HWND popup) {
+        visited = true;
+        LOGFONTW font = {};
+        EXPECT_TRUE(GetObjectW(dialog.CounterFont(), sizeof(font), &font));
+        EXPECT_STREQ(font.lfFaceName, L"Arial");
+        EXPECT_EQ(font.lfHeight, ScaleToDpi(38, testsupport::ScreenDpi()));
+        EXPECT_EQ(font.lfWeight, FW_BOLD);
+        EXPECT_EQ(font.lfQuality, CLEARTYPE_QUALITY);
+        DriveSlideIn(popup);
+        AnswerAndDriveOut(popup, 1381);
+    }));
+    dialog.Show(nullptr);
+    EXPECT_TRUE(visited);
 }
 
 TEST(ShutdownAfterTasksPopup, KeepsItsCloseButtonHiddenButHearsIt)
@@ -201,8 +212,10 @@ TEST(ShutdownAfterTasksPopup, KeepsItsCloseButtonHiddenButHearsIt)
         EXPECT_FALSE(IsWindowVisible(close));
         RECT frame = {};
         GetWindowRect(close, &frame);
-        EXPECT_EQ(frame.right - frame.left, 39) << "the size of one frame of the close-button strip";
-        EXPECT_EQ(frame.bottom - frame.top, 17);
+        // One frame of the close-button strip (39 x 17 at 96 DPI) drawn for the resolution: a third
+        // of the strip, which may round otherwise than one frame alone.
+        EXPECT_NEAR(frame.right - frame.left, ScaleToDpi(39, testsupport::ScreenDpi()), 1);
+        EXPECT_NEAR(frame.bottom - frame.top, ScaleToDpi(17, testsupport::ScreenDpi()), 1);
         DriveSlideIn(popup);
         AnswerAndDriveOut(popup, 1095);
     }));
@@ -264,7 +277,7 @@ TEST(PopupFonts, TheStaticsUseTheSharedFonts)
         int id;
         HFONT font;
     };
-    const CGUIObjects& gui = GUIObjects();
+    const CGUIObjects& gui = GUIObjects(testsupport::ScreenDpi());
     const std::vector<Row> warningRows = {{1383, gui.GetArial18Bold()},
                                           {1384, gui.GetArial14Bold()},
                                           {1208, gui.GetArial14()},
@@ -304,7 +317,9 @@ TEST(ShutdownWarningPopup, PreparesTheInformationLinkButLeavesItHidden)
         EXPECT_FALSE(IsWindowVisible(link.m_hWnd));
         EXPECT_EQ(link.GetLinkExtendedStyle(), 0x44u) << "a click would be a command, with no tooltip";
         EXPECT_EQ(link.GetLabel(), EnglishText(L"XJNS_TRAY_INFO"));
-        EXPECT_EQ(link.GetLinkRect().left, 21) << "the text starts after the 16-pixel icon and 5 pixels";
+        const UINT dpi = testsupport::ScreenDpi();
+        EXPECT_EQ(link.GetLinkRect().left, ScaleToDpi(16, dpi) + ScaleToDpi(5, dpi))
+            << "the text starts after the 16-pixel icon and 5 pixels, at 96 DPI";
         DriveSlideIn(popup);
         AnswerAndDriveOut(popup, 1382);
     }));

@@ -1,7 +1,8 @@
 // Where the real pop-ups' controls sit on their artwork: every control of templates 666 and 668
-// in the pop-up's window, in client pixels. The layout is the one of 96 DPI at any resolution:
-// this program runs at 96 DPI, where the dialog manager lays the template out, and again at
-// 120 DPI, where the pop-ups lay it out again with the 8-point font of 96 DPI.
+// in the pop-up's window, in client pixels. The layout is the one of 96 DPI scaled to the screen's
+// resolution: this program runs at 96 DPI, where the dialog manager lays the template out, and
+// again at 120, 144 and 192 DPI, where the pop-ups lay it out again with the 8-point font of 96 DPI
+// and scale every length by DPI / 96, as their artwork is.
 //
 // The expected pixels follow from the template's dialog units and that font's base units, each
 // length rounded on its own: x = trunc(x * Ux / 4 + 0.5), width = trunc(cx * Ux / 4 + 0.5), y and
@@ -9,11 +10,14 @@
 // whose base units are 6 x 12 (the test checks that first).
 #include "notifications/DialogTrayMessage.h"
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
+#include "base/DpiScale.h"
 #include "popups/PopupTestSupport.h"
 #include "support/FontBaseUnits.h"
+#include "support/ScreenDpi.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,20 +77,21 @@ std::string Text(const RECT& r)
            std::to_string(r.bottom);
 }
 
-int ScreenDpi()
+using testsupport::ScreenDpi;
+
+// Each edge within a pixel of the other's: lengths scaled one by one round on their own.
+bool WithinAPixel(const RECT& a, const RECT& b)
 {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 && std::abs(a.right - b.right) <= 1 &&
+           std::abs(a.bottom - b.bottom) <= 1;
 }
 
-void ExpectLayout(HWND popup, const std::vector<ControlRow>& rows)
+void ExpectLayout(HWND popup, const std::vector<ControlRow>& rows, UINT dpi)
 {
     RECT client = {};
     GetClientRect(popup, &client);
-    EXPECT_EQ(client.right, 242) << "the artwork's size";
-    EXPECT_EQ(client.bottom, 274);
+    EXPECT_EQ(client.right, ScaleToDpi(242, dpi)) << "the artwork's size";
+    EXPECT_EQ(client.bottom, ScaleToDpi(274, dpi));
     for (const ControlRow& row : rows)
     {
         SCOPED_TRACE(row.id);
@@ -101,12 +106,13 @@ void ExpectLayout(HWND popup, const std::vector<ControlRow>& rows)
         RECT rect = {};
         GetWindowRect(control, &rect);
         MapWindowPoints(nullptr, popup, reinterpret_cast<POINT*>(&rect), 2);
-        EXPECT_TRUE(EqualRect(&rect, &row.pixels)) << Text(rect) << " against " << Text(row.pixels);
+        const RECT scaled = ScaleRectToDpi(row.pixels, dpi);
+        EXPECT_TRUE(WithinAPixel(rect, scaled)) << Text(rect) << " against " << Text(scaled);
         EXPECT_EQ(IsWindowVisible(control) != FALSE, row.shown);
     }
 }
 
-TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96Dpi)
+TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96DpiScaledToTheScreen)
 {
     SCOPED_TRACE("at " + std::to_string(ScreenDpi()) + " DPI");
     // The template's font at 96 DPI: 8 points, height -11.
@@ -118,7 +124,7 @@ TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96Dpi)
         DialogTrayMessage dialog;
         PopupWatch watch(WhenShown([&](HWND popup) {
             DriveSlideIn(popup);
-            ExpectLayout(popup, kShutdownWarning);
+            ExpectLayout(popup, kShutdownWarning, ScreenDpi());
             AnswerAndDriveOut(popup, 1382);
         }));
         EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
@@ -129,7 +135,44 @@ TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96Dpi)
         CDlgShutdownAfterTaskCompletion dialog;
         PopupWatch watch(WhenShown([&](HWND popup) {
             DriveSlideIn(popup);
-            ExpectLayout(popup, kShutdownAfterTasks);
+            ExpectLayout(popup, kShutdownAfterTasks, ScreenDpi());
+            AnswerAndDriveOut(popup, 1381);
+        }));
+        dialog.Show(nullptr);
+        EXPECT_TRUE(watch.Done());
+    }
+}
+
+// Moved to a monitor of another resolution (WM_DPICHANGED, sent by hand: Wine never sends it): the
+// same layout, now for that resolution.
+TEST(PopupLayout, AfterWmDpichangedTheControlsSitOnTheArtworkOfTheNewResolution)
+{
+    const UINT dpi = ScreenDpi() == 144 ? 192 : 144;
+    const auto moveTo = [dpi](HWND popup) {
+        RECT suggested = {};
+        GetWindowRect(popup, &suggested);
+        SendMessageW(popup, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    };
+    {
+        SCOPED_TRACE("shutdown warning, template 666");
+        DialogTrayMessage dialog;
+        PopupWatch watch(WhenShown([&](HWND popup) {
+            DriveSlideIn(popup);
+            moveTo(popup);
+            ExpectLayout(popup, kShutdownWarning, dpi);
+            AnswerAndDriveOut(popup, 1382);
+        }));
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
+        EXPECT_TRUE(watch.Done());
+    }
+    {
+        SCOPED_TRACE("shutdown after tasks, template 668");
+        CDlgShutdownAfterTaskCompletion dialog;
+        PopupWatch watch(WhenShown([&](HWND popup) {
+            DriveSlideIn(popup);
+            moveTo(popup);
+            ExpectLayout(popup, kShutdownAfterTasks, dpi);
+            EXPECT_EQ(dialog.IconSize().cx, ScaleToDpi(85, dpi)) << "the countdown's frames for the new resolution";
             AnswerAndDriveOut(popup, 1381);
         }));
         EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);

@@ -3,10 +3,12 @@
 // then one smaller font size, then ends in an ellipsis with the whole text in a tooltip; screen
 // readers always get the whole text.
 #include "accessibility/AccessTestSupport.h"
+#include "base/DpiScale.h"
 #include "popups/PopupTestSupport.h"
 #include "support/EnglishTexts.h"
 #include "support/FileBytes.h"
 #include "support/RegistrySandbox.h"
+#include "support/ScreenDpi.h"
 #include "PopupTextFit.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +36,9 @@ std::string EnglishLine(const wchar_t* key)
 const std::string kEnglishMessage = EnglishLine(L"XJNS_LOGONDETECT_MESSAGE");
 const std::string kEnglishWarning = EnglishLine(L"XJNS_SHUTDOWN_WARNING");
 const std::string kEnglishTitle = EnglishLine(L"XJNS_LOGONDETECT_TITLE");
-constexpr int kMessageFontHeight = 14;
-constexpr int kTitleFontHeight = 18;
+// The pop-ups' font heights at 96 DPI; they scale with the screen's resolution.
+constexpr int kMessageFontHeight96 = 14;
+constexpr int kTitleFontHeight96 = 18;
 
 std::string Repeated(const std::string& text, int times)
 {
@@ -151,7 +154,7 @@ TEST(PopupLongText, TwiceTheEnglishTakesTheRoomBelowAndStaysWhole)
     EXPECT_TRUE(seen.problems.empty()) << xjnhost::Describe(seen.problems, seen.controls);
     EXPECT_EQ(seen.windowText, Wide(message));
     EXPECT_EQ(seen.description, Wide(message));
-    EXPECT_EQ(seen.fontHeight, kMessageFontHeight) << "room first, the smaller font only when that is not enough";
+    EXPECT_EQ(seen.fontHeight, ScaleToDpi(kMessageFontHeight96, testsupport::ScreenDpi())) << "room first, the smaller font only when that is not enough";
     EXPECT_TRUE(seen.tooltip.empty());
     EXPECT_GT(seen.graph.top, laidOut.top) << "the graph starts lower";
     EXPECT_GE(seen.graph.bottom - seen.graph.top, graphHeight / 2) << "and keeps half its height";
@@ -180,13 +183,13 @@ TEST(PopupLongText, FarTooLongEndsInAnEllipsisWithTheWholeTextKept)
                           title);
     const MessageSeen seen = ShowLogonDetect();
     EXPECT_TRUE(seen.problems.empty()) << xjnhost::Describe(seen.problems, seen.controls);
-    EXPECT_LT(seen.fontHeight, kMessageFontHeight) << "one smaller size";
+    EXPECT_LT(seen.fontHeight, ScaleToDpi(kMessageFontHeight96, testsupport::ScreenDpi())) << "one smaller size";
     ASSERT_FALSE(seen.windowText.empty());
     EXPECT_EQ(seen.windowText.back(), L'\u2026');
     EXPECT_LT(seen.windowText.size(), message.size());
     EXPECT_EQ(seen.tooltip, Wide(message));
     EXPECT_EQ(seen.description, Wide(message));
-    EXPECT_LT(seen.titleFontHeight, kTitleFontHeight) << "a title too wide: one smaller size";
+    EXPECT_LT(seen.titleFontHeight, ScaleToDpi(kTitleFontHeight96, testsupport::ScreenDpi())) << "a title too wide: one smaller size";
     ASSERT_FALSE(seen.titleText.empty());
     EXPECT_EQ(seen.titleText.back(), L'\u2026') << "and then an ellipsis";
     EXPECT_EQ(seen.titleTooltip, Wide(title));

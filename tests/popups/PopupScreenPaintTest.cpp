@@ -1,11 +1,15 @@
 // What the two blocking pop-ups show on the screen after their own WM_PAINT (no DC given: the
-// paint DC of BeginPaint), read back from the screen: the skin wherever no control lies over it,
-// and the countdown's icon with its seconds. Once with an off-screen image to compose in, once
+// paint DC of BeginPaint), read back from the screen: the skin made for the screen's resolution
+// wherever no control lies over it, the buttons' corners from their strip, and the countdown's
+// icon with its seconds. Once with an off-screen image to compose in, once
 // without (the system refuses the bitmap to a process that has used up its GDI objects).
+#include "base/DpiScale.h"
+#include "jnCommonGUI/Artwork.h"
 #include "notifications/DialogTrayMessage.h"
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 #include "popups/PopupTestSupport.h"
 #include "support/RefusedBitmaps.h"
+#include "support/ScreenDpi.h"
 #include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
@@ -53,24 +57,33 @@ private:
     HGDIOBJ m_previous;
 };
 
-// The pop-up's skin, as its background bitmap has it.
-class Skin
+// A picture of the artwork made for the screen's resolution, loaded on its own.
+class Artwork
 {
 public:
-    explicit Skin(HBITMAP background) : m_dc(CreateCompatibleDC(nullptr)), m_previous(SelectObject(m_dc, background)) {}
-    ~Skin()
+    explicit Artwork(UINT id)
+        : m_bitmap(LoadArtworkBitmap(id, testsupport::ScreenDpi())), m_dc(CreateCompatibleDC(nullptr)),
+          m_previous(SelectObject(m_dc, m_bitmap))
+    {
+        GetObjectW(m_bitmap, sizeof(m_facts), &m_facts);
+    }
+    ~Artwork()
     {
         SelectObject(m_dc, m_previous);
         DeleteDC(m_dc);
+        DeleteObject(m_bitmap);
     }
-    Skin(const Skin&) = delete;
-    Skin& operator=(const Skin&) = delete;
+    Artwork(const Artwork&) = delete;
+    Artwork& operator=(const Artwork&) = delete;
 
     COLORREF At(int x, int y) const { return GetPixel(m_dc, x, y); }
+    SIZE Size() const { return {m_facts.bmWidth, m_facts.bmHeight}; }
 
 private:
+    HBITMAP m_bitmap;
     HDC m_dc;
     HGDIOBJ m_previous;
+    BITMAP m_facts = {};
 };
 
 bool Inside(const RECT& area, int x, int y)
@@ -91,12 +104,14 @@ void CoverAndRepaint(HWND popup, bool bitmapsRefused)
 
 // The skin shows at every point (a grid of them) that no visible control covers and that lies
 // outside painted (the pop-up's own content, checked by the caller).
-void ExpectSkinOnScreen(HWND popup, HBITMAP background, const RECT& painted)
+void ExpectSkinOnScreen(HWND popup, const RECT& painted)
 {
     RECT client = {};
     GetClientRect(popup, &client);
     const ScreenPicture screen(popup, client);
-    const Skin skin(background);
+    const Artwork skin(IDB_POPUP_BACKGROUND);
+    EXPECT_EQ(skin.Size().cx, client.right) << "the window is the skin's size";
+    EXPECT_EQ(skin.Size().cy, client.bottom);
     int checked = 0, differing = 0;
     for (int y = 0; y < client.bottom; y += 5)
         for (int x = 0; x < client.right; x += 5)
@@ -108,6 +123,36 @@ void ExpectSkinOnScreen(HWND popup, HBITMAP background, const RECT& painted)
         }
     EXPECT_GT(checked, 1000);
     EXPECT_EQ(differing, 0) << "of " << checked << " points of the skin";
+}
+
+// A push button's four corners (the part of the nine-part grid that is never stretched) show the
+// Normal frame of the button strip made for the screen's resolution, where it is not colour key.
+void ExpectButtonCornersOnScreen(HWND popup, int id)
+{
+    SCOPED_TRACE(id);
+    constexpr int kFrames = 5;
+    constexpr COLORREF kKey = RGB(255, 0, 255);
+    HWND button = GetDlgItem(popup, id);
+    RECT client = {};
+    GetClientRect(button, &client);
+    const ScreenPicture screen(button, client);
+    const Artwork strip(IDB_BUTTON_STRIP);
+    const SIZE frame = {strip.Size().cx, strip.Size().cy / kFrames};
+    const int border = ScaleToDpi(3, testsupport::ScreenDpi());
+    int checked = 0, differing = 0;
+    for (int y = 0; y < border; ++y)
+        for (int x = 0; x < border; ++x)
+            for (const POINT corner : {POINT{0, 0}, POINT{1, 0}, POINT{0, 1}, POINT{1, 1}})
+            {
+                const int fx = corner.x ? frame.cx - border + x : x, fy = corner.y ? frame.cy - border + y : y;
+                const int bx = corner.x ? client.right - border + x : x, by = corner.y ? client.bottom - border + y : y;
+                if (strip.At(fx, fy) == kKey)
+                    continue;
+                ++checked;
+                differing += screen.At(bx, by) != strip.At(fx, fy);
+            }
+    EXPECT_GT(checked, 4 * border * border / 2);
+    EXPECT_EQ(differing, 0) << "of " << checked << " corner pixels";
 }
 
 struct BufferCase
@@ -132,7 +177,9 @@ TEST(PopupsOnScreen, TheShutdownWarningShowsItsSkinAfterItsOwnPaint)
             visited = true;
             DriveSlideIn(popup);
             CoverAndRepaint(popup, c.bitmapsRefused);
-            ExpectSkinOnScreen(popup, dialog.BackgroundBitmap(), RECT{});
+            ExpectSkinOnScreen(popup, RECT{});
+            ExpectButtonCornersOnScreen(popup, 1381);
+            ExpectButtonCornersOnScreen(popup, 1382);
             AnswerAndDriveOut(popup, 1382);
         }));
         EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
@@ -169,7 +216,7 @@ TEST(PopupsOnScreen, TheCountdownShowsItsSkinAndItsIconAfterItsOwnPaintAndItsTim
             };
 
             CoverAndRepaint(popup, c.bitmapsRefused);
-            ExpectSkinOnScreen(popup, dialog.BackgroundBitmap(), icon);
+            ExpectSkinOnScreen(popup, icon);
             expectIconAsComposed("after WM_PAINT");
 
             // The timers paint the next frame and second straight onto the window, without a WM_PAINT.

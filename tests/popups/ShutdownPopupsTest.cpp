@@ -1,11 +1,13 @@
 // The two blocking pop-ups through the loaded library, with real windows: what they show and how
 // they show it, a button pressed while they slide in, a request to quit while they are up, and
 // their GDI objects over many runs. The checks run inside the call's own message loop.
+#include "base/DpiScale.h"
 #include "support/EnglishTexts.h"
 #include "support/GdiCount.h"
 #include "support/HostWindow.h"
 #include "popups/PopupTestSupport.h"
 #include "support/RegistrySandbox.h"
+#include "support/ScreenDpi.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ struct StaticRow
     int id;
     std::wstring text;
     COLORREF colour;
-    LONG fontHeight;
+    LONG fontHeight;  // at 96 DPI
     LONG fontWeight;
 };
 
@@ -98,15 +100,17 @@ TEST_F(ShutdownPopups, ShowTheirTextsColoursAndFontsWithoutTakingTheFocus)
         bool visited = false;
         PopupWatch watch(WhenFullyOut([&](HWND popup) {
             visited = true;
-            // The window: a marked, borderless topmost tool window the size of its background.
+            // The window: a marked, borderless topmost tool window the size of its background, laid
+            // out for the screen's resolution.
+            const UINT dpi = testsupport::ScreenDpi();
             EXPECT_EQ(GetPropW(popup, L"NON_SKINABLE_2809%s!fgj"), reinterpret_cast<HANDLE>(1));
             const LONG exStyle = GetWindowLongW(popup, GWL_EXSTYLE);
             EXPECT_EQ(exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST), WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
             EXPECT_EQ(GetWindowLongW(popup, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
             RECT client = {};
             GetClientRect(popup, &client);
-            EXPECT_EQ(client.right, 242);
-            EXPECT_EQ(client.bottom, 274);
+            EXPECT_EQ(client.right, ScaleToDpi(242, dpi));
+            EXPECT_EQ(client.bottom, ScaleToDpi(274, dpi));
 
             // Not activated: the host keeps the foreground and the keyboard.
             EXPECT_EQ(GetForegroundWindow(), host.Get());
@@ -122,7 +126,7 @@ TEST_F(ShutdownPopups, ShowTheirTextsColoursAndFontsWithoutTakingTheFocus)
                 EXPECT_EQ(WindowText(control), row.text);
                 const LOGFONTW font = FontOf(control);
                 EXPECT_STREQ(font.lfFaceName, L"Arial");
-                EXPECT_EQ(font.lfHeight, row.fontHeight);
+                EXPECT_EQ(font.lfHeight, ScaleToDpi(row.fontHeight, dpi));
                 EXPECT_EQ(font.lfWeight, row.fontWeight);
                 const StaticColouring colouring = ColouringOf(popup, control);
                 EXPECT_EQ(colouring.textColour, row.colour);

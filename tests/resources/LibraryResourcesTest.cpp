@@ -1,6 +1,7 @@
 // The resources as the built library carries them: read back from XJNTrayNotifications.dll.
 #include "jnCommonGUI/DialogTemplate.h"
 #include "jnCommonGUI/DibInfo.h"
+#include "base/DpiScale.h"
 #include "notifications/GUIObjects.h"
 
 #include <gtest/gtest.h>
@@ -298,10 +299,10 @@ TEST_F(Library, TheSharedObjectsAreBuiltFromTheseResources)
         HBITMAP bitmap;
         LONG width, height;
     };
-    const Case cases[] = {{"button strip", GUIObjects().GetButtonStrip(), 18, 105},
-                          {"281", GUIObjects().GetEmblem(), 127, 150},
-                          {"close strip", GUIObjects().GetCloseButtonStrip(), 39, 51},
-                          {"342", GUIObjects().GetCaptionSeparator(), 2, 22}};
+    const Case cases[] = {{"button strip", GUIObjects(kReferenceDpi).GetButtonStrip(), 18, 105},
+                          {"281", GUIObjects(kReferenceDpi).GetEmblem(), 127, 150},
+                          {"close strip", GUIObjects(kReferenceDpi).GetCloseButtonStrip(), 39, 51},
+                          {"342", GUIObjects(kReferenceDpi).GetCaptionSeparator(), 2, 22}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -311,7 +312,7 @@ TEST_F(Library, TheSharedObjectsAreBuiltFromTheseResources)
         EXPECT_EQ(info.bmHeight, c.height);
     }
     ICONINFO icon = {};
-    ASSERT_TRUE(GetIconInfo(GUIObjects().GetSmallInfoIcon(), &icon));
+    ASSERT_TRUE(GetIconInfo(GUIObjects(kReferenceDpi).GetSmallInfoIcon(), &icon));
     BITMAP mask = {};
     GetObjectW(icon.hbmMask, sizeof(mask), &mask);
     EXPECT_EQ(mask.bmWidth, 16);
