@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DpiScale.h"
 #include "jnCommonGUI/AccessibleServer.h"
 #include "winframe/HyperLink.h"
 
@@ -54,7 +55,7 @@ private:
     AccessibleFacts DescribeAccessible() const override;
     void StartDefaultAction() override;
 
-    UINT m_dpi = 96;  // the artwork's own resolution until told otherwise
+    UINT m_dpi = kReferenceDpi;  // the artwork's own resolution until told otherwise
     HICON m_icon = nullptr;      // drawn; borrowed or the one below
     ScopedIcon m_ownedIcon;      // the icon loaded from the resources
     BYTE m_iconWidth = 0;

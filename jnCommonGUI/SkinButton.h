@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DpiScale.h"
 #include "jnCommonGUI/AccessibleServer.h"
 #include "jnCommonGUI/ButtonStates.h"
 #include "winframe/Owners.h"
@@ -104,7 +105,7 @@ private:
     void PaintCaption(HDC dc, const std::wstring& caption, int stateIndex, RECT captionRect, bool iconBesideText);
     void PaintSecondText(HDC dc, const RECT& client, int stateIndex);
 
-    UINT m_dpi = 96;  // the artwork's own resolution until told otherwise
+    UINT m_dpi = kReferenceDpi;  // the artwork's own resolution until told otherwise
     int m_state = StateNormal;
     COLORREF m_colourKey = RGB(255, 0, 255);
     int m_leaveCode = 0;
