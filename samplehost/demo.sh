@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sample host shows each pop-up for real: it slides out, the host takes a screenshot of it
 # fully shown, presses a button (or, with UNANSWERED=1, leaves the two shutdown pop-ups to time
-# out) and prints the answer. Each pop-up is shown in English and in German.
+# out) and prints the answer. Each pop-up is shown in English and in German (XJN_DEMO_LANGUAGES:
+# the languages to show instead).
 # Screenshots and the trace log land in $XJN_OUT. Called by scripts/run-demo.sh with XJN_BIN and
 # XJN_OUT set, inside an X server, with the Wine prefix ready.
 set -euo pipefail
@@ -39,7 +40,7 @@ else
   cancel_shutdown=(--press 1381) cancel_after_tasks=(--press 1382)
 fi
 
-for name in English German; do
+for name in ${XJN_DEMO_LANGUAGES:-English German}; do
   echo "== language $name (registry value \"default\" under $language)"
   reg32 add "$language" /v default /d "$name" /f
   suffix=""

@@ -70,7 +70,7 @@ TEST(GUIObjects, OneSetPerResolutionAndTheSameFontOfAnother)
     BITMAP strip = {};
     ASSERT_TRUE(GetObjectW(at144.GetButtonStrip(), sizeof(strip), &strip));
     EXPECT_EQ(strip.bmWidth, ScaleToDpi(18, 144)) << "the artwork made for the resolution";
-    EXPECT_EQ(strip.bmHeight, ScaleToDpi(105, 144));
+    EXPECT_EQ(strip.bmHeight, 5 * ScaleToDpi(21, 144)) << "five frames, each drawn for the resolution";
 }
 
 TEST(GUIObjects, BrushAndButtonCaptionColours)
