@@ -70,6 +70,20 @@ private:
     std::vector<COLORREF> m_before;
 };
 
+// Paints the pop-up and its controls now and waits until the screen shows it: what the system
+// still had to repaint after the palette changed (it repaints every window) comes first.
+void PaintAndShow(HWND popup)
+{
+    testsupport::RepaintNow(popup);
+    for (int i = 0; i < 10; ++i)
+    {
+        testsupport::DispatchWaitingMessages();
+        RedrawWindow(popup, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(5);
+    }
+    testsupport::LetTheScreenCatchUp();
+}
+
 RECT ChildRect(HWND popup, int id)
 {
     HWND control = GetDlgItem(popup, id);
@@ -86,6 +100,20 @@ int Count(const ScreenPicture& screen, const RECT& area, COLORREF colour)
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
             n += screen.At(x, y) == colour;
+    return n;
+}
+
+// How many pixels of the area are ink of a text: nearer its colour than the background's
+// (smoothed glyphs blend the two at their edges).
+int Inked(const ScreenPicture& screen, const RECT& area, COLORREF text, COLORREF background)
+{
+    const auto distance = [](COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) + abs(GetGValue(a) - GetGValue(b)) + abs(GetBValue(a) - GetBValue(b));
+    };
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += distance(screen.At(x, y), text) < distance(screen.At(x, y), background);
     return n;
 }
 
@@ -124,7 +152,7 @@ TEST(HighContrastPopup, TheShutdownWarningDrawsInThePalettesColoursAndEveryTextR
         PopupWatch watch(WhenShown([&](HWND popup) {
             visited = true;
             DriveSlideIn(popup);
-            testsupport::RepaintNow(popup);
+            PaintAndShow(popup);
             RECT client = {};
             GetClientRect(popup, &client);
             const ScreenPicture screen(popup, client);
@@ -138,10 +166,10 @@ TEST(HighContrastPopup, TheShutdownWarningDrawsInThePalettesColoursAndEveryTextR
                 EXPECT_EQ(ColouringOf(popup, control).textColour, p.palette.windowText);
                 EXPECT_NE(p.palette.windowText, p.palette.window);
                 const RECT area = ChildRect(popup, id);
-                EXPECT_GT(Count(screen, area, p.palette.windowText), 10) << "its text shows";
+                EXPECT_GT(Inked(screen, area, p.palette.windowText, p.palette.window), 10) << "its text shows";
             }
             // The scrolling text.
-            EXPECT_GT(Count(screen, ChildRect(popup, IDC_SCROLL_TEXT), p.palette.windowText), 10);
+            EXPECT_GT(Inked(screen, ChildRect(popup, IDC_SCROLL_TEXT), p.palette.windowText, p.palette.window), 10);
             // The buttons: face and caption in the button colours, the caption on the face.
             for (int id : {IDC_FIRST_BUTTON, IDC_SECOND_BUTTON})
             {
@@ -156,7 +184,7 @@ TEST(HighContrastPopup, TheShutdownWarningDrawsInThePalettesColoursAndEveryTextR
 
             // The focused button takes the highlight, its caption the highlight's text colour.
             SetFocus(GetDlgItem(popup, IDC_FIRST_BUTTON));
-            testsupport::RepaintNow(popup);
+            PaintAndShow(popup);
             {
                 const ScreenPicture focused(popup, client);
                 RECT area = ChildRect(popup, IDC_FIRST_BUTTON);
@@ -180,7 +208,7 @@ TEST(HighContrastPopup, ANewPaletteShowsAtOnce)
     PopupWatch watch(WhenShown([&](HWND popup) {
         visited = true;
         DriveSlideIn(popup);
-        testsupport::RepaintNow(popup);
+        PaintAndShow(popup);
         const POINT corner = {3, 3};
         EXPECT_EQ(testsupport::ScreenPixelOf(popup, corner), kBlack.window);
         SetPalette(kWhite);
@@ -227,7 +255,7 @@ TEST(HighContrastPopup, SwitchedOnWhileUpItPaintsAgain)
         PopupWatch watch(WhenShown([&](HWND popup) {
             visited = true;
             DriveSlideIn(popup);
-            testsupport::RepaintNow(popup);
+            PaintAndShow(popup);
             const POINT corner = {3, 3};
             EXPECT_NE(testsupport::ScreenPixelOf(popup, corner), kBlack.window) << "the skin first";
             g_switchedOn = true;
@@ -254,7 +282,7 @@ TEST(HighContrastPopup, OffTheSkinStays)
     PopupWatch watch(WhenShown([&](HWND popup) {
         visited = true;
         DriveSlideIn(popup);
-        testsupport::RepaintNow(popup);
+        PaintAndShow(popup);
         HDC skin = CreateCompatibleDC(nullptr);
         HGDIOBJ previous = SelectObject(skin, dialog.BackgroundBitmap());
         const POINT corner = {3, 3};
