@@ -199,7 +199,7 @@ TEST(ShutdownAfterTasksPopup, DrawsTheCounterInBoldArialOf38PixelsAt96Dpi)
         DriveSlideIn(popup);
         AnswerAndDriveOut(popup, 1381);
     }));
-    dialog.Show(nullptr);
+    EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
     EXPECT_TRUE(visited);
 }
 

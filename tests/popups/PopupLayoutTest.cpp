@@ -138,7 +138,7 @@ TEST(PopupLayout, TheControlsSitOnTheArtworkAsLaidOutAt96DpiScaledToTheScreen)
             ExpectLayout(popup, kShutdownAfterTasks, ScreenDpi());
             AnswerAndDriveOut(popup, 1381);
         }));
-        dialog.Show(nullptr);
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
         EXPECT_TRUE(watch.Done());
     }
 }
