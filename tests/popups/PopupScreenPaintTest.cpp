@@ -92,14 +92,18 @@ bool Inside(const RECT& area, int x, int y)
 }
 
 // Covers the pop-up on the screen and lets it paint itself through its WM_PAINT, with or without
-// off-screen bitmaps to be had.
+// off-screen bitmaps to be had. The X server is given time for the slide's last move and for the
+// paint: screen reads take another connection to it than the window's, and on a busy machine they
+// overtook the move (the whole skin read a step off).
 void CoverAndRepaint(HWND popup, bool bitmapsRefused)
 {
+    testsupport::LetTheScreenCatchUp();
     std::unique_ptr<testsupport::RefusedBufferBitmaps> refused;
     if (bitmapsRefused)
         refused = std::make_unique<testsupport::RefusedBufferBitmaps>();
     testsupport::CoverOnScreen(popup, kCover);
     testsupport::RepaintNow(popup);
+    testsupport::LetTheScreenCatchUp();
 }
 
 // The skin shows at every point (a grid of them) that no visible control covers and that lies
