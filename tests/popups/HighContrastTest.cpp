@@ -135,6 +135,17 @@ void ExpectWindowColourOutsideControls(HWND popup, const ScreenPicture& screen, 
     EXPECT_EQ(differing, 0) << "of " << checked << " points outside the controls";
 }
 
+// After a change the screen shows the palette: its window colour outside the controls, and the
+// title in its text colour.
+void ExpectRepaintedIn(HWND popup, const Palette& palette)
+{
+    RECT client = {};
+    GetClientRect(popup, &client);
+    const ScreenPicture screen(popup, client);
+    ExpectWindowColourOutsideControls(popup, screen, palette.window);
+    EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), palette.windowText), 10) << "the title repainted too";
+}
+
 const struct
 {
     const char* name;
@@ -217,11 +228,7 @@ TEST(HighContrastPopup, ANewPaletteShowsAtOnce)
             testsupport::DispatchWaitingMessages();
             UpdateWindow(popup);
         }
-        RECT client = {};
-        GetClientRect(popup, &client);
-        const ScreenPicture screen(popup, client);
-        ExpectWindowColourOutsideControls(popup, screen, kWhite.window);
-        EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), kWhite.windowText), 10) << "the title repainted too";
+        ExpectRepaintedIn(popup, kWhite);
         AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
     }));
     EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
@@ -262,11 +269,7 @@ TEST(HighContrastPopup, SwitchedOnWhileUpItPaintsAgain)
             SendMessageW(popup, notice.message, notice.wParam, 0);
             testsupport::DispatchWaitingMessages();
             testsupport::LetTheScreenCatchUp();
-            RECT client = {};
-            GetClientRect(popup, &client);
-            const ScreenPicture screen(popup, client);
-            ExpectWindowColourOutsideControls(popup, screen, kBlack.window);
-            EXPECT_GT(Count(screen, ChildRect(popup, IDC_TITLE), kBlack.windowText), 10) << "the title too";
+            ExpectRepaintedIn(popup, kBlack);
             AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
         }));
         EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
