@@ -7,6 +7,7 @@
 #include "winframe/AcquisitionFaults.h"
 #include "winframe/BufferedPaint.h"
 #include "winframe/ModuleInstance.h"
+#include "winframe/SystemColours.h"
 
 #include <algorithm>
 
@@ -149,11 +150,12 @@ void CDlgShutdownAfterTaskCompletion::PaintIcon(HDC target)
     RECT area = {left, top, left + m_iconSize.cx, top + m_iconSize.cy};
     PaintBuffered(target, area, [&](HDC dc) {
         PaintBackground(dc, area);
+        // In high contrast the seconds stand alone in the palette's colours: the frames are skin.
         const size_t frame = static_cast<size_t>(m_frameIndex);
-        if (frame < m_frames.size() && m_frames[frame].Get())
+        if (!HighContrastOn() && frame < m_frames.size() && m_frames[frame].Get())
             DrawIconEx(dc, left, top, m_frames[frame].Get(), 0, 0, 0, nullptr, DI_NORMAL);
         ScopedSelection selectedFont(dc, m_counterFont.Get());
-        SetTextColor(dc, kCounterColour);
+        SetTextColor(dc, RoleColour(ColourRole::WindowText, kCounterColour));
         SetBkMode(dc, TRANSPARENT);
         const std::wstring seconds = std::to_wstring(m_secondsLeft);
         DrawTextW(dc, seconds.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

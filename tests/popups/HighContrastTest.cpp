@@ -2,6 +2,7 @@
 // and a new palette shown at once. Wine always answers "off" to the system's question, so the
 // tests answer it themselves; the palette is the prefix's own (SetSysColors).
 #include "notifications/DialogTrayMessage.h"
+#include "notifications/DlgShutdownAfterTaskCompletion.h"
 #include "popups/PopupTestSupport.h"
 #include "res/resource.h"
 #include "support/MessagePump.h"
@@ -270,6 +271,34 @@ TEST(HighContrastPopup, SwitchedOnWhileUpItPaintsAgain)
             testsupport::DispatchWaitingMessages();
             testsupport::LetTheScreenCatchUp();
             ExpectRepaintedIn(popup, kBlack);
+            AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
+        }));
+        EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
+        EXPECT_TRUE(visited);
+    }
+}
+
+// The countdown's seconds read in the palette: no skin frame behind them, only the window colour
+// and the seconds in the text colour.
+TEST(HighContrastPopup, TheCountdownsSecondsStandOnThePalettesWindowColour)
+{
+    for (const Palette& palette : {kBlack, kWhite})
+    {
+        const HighContrast contrast(palette);
+        CDlgShutdownAfterTaskCompletion dialog;
+        bool visited = false;
+        PopupWatch watch(WhenShown([&](HWND popup) {
+            visited = true;
+            DriveSlideIn(popup);
+            PaintAndShow(popup);
+            const POINT at = dialog.IconPosition();
+            const RECT icon = {at.x, at.y, at.x + dialog.IconSize().cx, at.y + dialog.IconSize().cy};
+            const ScreenPicture screen(popup, icon);
+            const int area = (icon.right - icon.left) * (icon.bottom - icon.top);
+            const int window = Count(screen, icon, palette.window);
+            EXPECT_GT(Inked(screen, icon, palette.windowText, palette.window), 20) << "the seconds show";
+            EXPECT_GT(window, area / 2) << "the frame's picture is not drawn";
+            EXPECT_EQ(Count(screen, icon, CDlgShutdownAfterTaskCompletion::kCounterColour), 0);
             AnswerAndDriveOut(popup, IDC_SECOND_BUTTON);
         }));
         EXPECT_EQ(dialog.ShowAndWait().state, AnswerState::Given);
