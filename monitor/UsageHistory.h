@@ -44,7 +44,9 @@ private:
     void DrawFrame(HDC dc, const usagehistory::GraphSettings& s);
     void DrawGrid(HDC dc, const usagehistory::GraphSettings& s);
     void DrawSeries(HDC dc, const usagehistory::GraphSettings& s);
-    void DrawLegend(HDC dc, const usagehistory::GraphSettings& s);
+    // systemColours: high contrast, whose swatches are painted in the settings' colours instead of
+    // the skin's prepared ones.
+    void DrawLegend(HDC dc, const usagehistory::GraphSettings& s, bool systemColours);
 
     usagehistory::GraphSettings m_settings;
     ComRef<JNAPI::PerfMon::IPerfMonitor> m_dataSource;

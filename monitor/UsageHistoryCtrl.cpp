@@ -2,6 +2,7 @@
 #include "monitor/UsageHistory.h"
 
 #include "logvane/include/Logvane.h"
+#include "monitor/LegendSwatch.h"
 #include "winframe/AcquisitionFaults.h"
 #include "winframe/PaintWindow.h"
 
@@ -24,19 +25,11 @@ ScopedBitmap MakeSwatch(HDC screen, int size, COLORREF colour)
 {
     ScopedBitmap swatch(CreateCompatibleBitmap(screen, size, size));
     ScopedMemoryDC dc(screen);
-    ScopedPen outline(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-    if (!swatch || !dc || !outline)
+    if (!swatch || !dc)
         return ScopedBitmap();
     ScopedSelection selectSwatch(dc.Get(), swatch.Get());
-    ScopedSelection selectPen(dc.Get(), outline.Get());
-    const RECT square{0, 0, size, size};
-    SetBkColor(dc.Get(), colour);
-    ExtTextOutW(dc.Get(), 0, 0, ETO_OPAQUE, &square, nullptr, 0, nullptr);
-    MoveToEx(dc.Get(), 0, 0, nullptr);
-    LineTo(dc.Get(), 0, size - 1);
-    LineTo(dc.Get(), size - 1, size - 1);
-    LineTo(dc.Get(), size - 1, 0);
-    LineTo(dc.Get(), 0, 0);
+    if (!PaintSwatch(dc.Get(), RECT{0, 0, size, size}, colour, RGB(0, 0, 0)))
+        return ScopedBitmap();
     return swatch;
 }
 

@@ -3,6 +3,7 @@
 // made).
 #include "monitor/UsageHistory.h"
 
+#include "monitor/LegendSwatch.h"
 #include "monitor/UsageHistoryScale.h"
 #include "winframe/BufferedPaint.h"
 #include "winframe/SystemColours.h"
@@ -198,7 +199,7 @@ void CCustomUsageHistoryCtrl::PaintArea(HDC target, const RECT& area)
         DrawFrame(dc, s);
         DrawGrid(dc, s);
         DrawSeries(dc, s);
-        DrawLegend(dc, s);
+        DrawLegend(dc, s, contrast);
     });
 }
 
@@ -284,7 +285,7 @@ void CCustomUsageHistoryCtrl::DrawSeries(HDC dc, const GraphSettings& s)
     SelectClipRgn(dc, hadClip ? saved.Get() : nullptr);
 }
 
-void CCustomUsageHistoryCtrl::DrawLegend(HDC dc, const GraphSettings& s)
+void CCustomUsageHistoryCtrl::DrawLegend(HDC dc, const GraphSettings& s, bool systemColours)
 {
     if (!m_laidOut || m_layout.columnWidths.empty())
         return;
@@ -306,9 +307,12 @@ void CCustomUsageHistoryCtrl::DrawLegend(HDC dc, const GraphSettings& s)
         if (column == 0)
             x = legend.left + gap;
         const int columnWidth = m_layout.columnWidths[column];
-        if (m_swatches)
-            ImageList_Draw(m_swatches.Get(), static_cast<int>(i), dc, x, y + (m_layout.rowHeight - swatch) / 2,
-                           ILD_NORMAL);
+        const int top = y + (m_layout.rowHeight - swatch) / 2;
+        if (systemColours)
+            PaintSwatch(dc, RECT{x, top, x + swatch, top + swatch}, series.colour,
+                        SystemColour(ColourRole::WindowText));
+        else if (m_swatches)
+            ImageList_Draw(m_swatches.Get(), static_cast<int>(i), dc, x, top, ILD_NORMAL);
         RECT text{x + swatch + gap, y, x + columnWidth, y + m_layout.rowHeight};
         DrawTextW(dc, series.name.c_str(), static_cast<int>(series.name.size()), &text, DT_VCENTER | DT_SINGLELINE);
         if (column == columns - 1)

@@ -205,6 +205,11 @@ TEST_F(GraphWindow, InHighContrastDrawsInTheSystemsColours)
     const int legendArea = (legend.right - legend.left) * (legend.bottom - legend.top);
     EXPECT_GT(CountColour(picture, palette[0], legend), legendArea / 2) << "the legend on the window colour";
     EXPECT_GT(CountColour(picture, palette[1], legend), 10) << "its names in the window text colour";
+    // Each swatch shows its series' colour, as the line does, and no skin colour is left.
+    EXPECT_GT(CountColour(picture, palette[2], legend), 20) << "the first swatch";
+    EXPECT_GT(CountColour(picture, palette[3], legend), 20) << "the second swatch";
+    EXPECT_EQ(CountColour(picture, kCpu, legend), 0);
+    EXPECT_EQ(CountColour(picture, kDisk, legend), 0);
 }
 
 TEST_F(GraphWindow, ANegativeSampleEndsTheLine)
