@@ -94,7 +94,11 @@ public:
             result = 0;
             return true;
         case WM_DPICHANGED:
-            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            // Without a suggested rectangle (a careless sender) the pop-up stays where it is.
+            if (const RECT* suggested = reinterpret_cast<const RECT*>(lParam))
+                OnDpiChanged(LOWORD(wParam), *suggested);
+            else if (RECT here = {}; GetWindowRect(window, &here))
+                OnDpiChanged(LOWORD(wParam), here);
             result = 0;
             return true;
         default:

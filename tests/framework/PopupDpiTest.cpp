@@ -102,4 +102,26 @@ TEST(PopupDpi, WmDpichangedLaysThePopupOutForTheResolutionItNames)
     }
 }
 
+// A careless sender without a suggested rectangle: the pop-up takes the new resolution where it
+// stands, instead of reading through a null pointer.
+TEST(PopupDpi, WithoutASuggestedRectangleThePopupStaysWhereItIs)
+{
+    const UINT dpi = testsupport::ScreenDpi() == 144 ? 192 : 144;
+    CTestPopup popup;
+    popup.SetTaskbarProbes(TaskbarAt(kEdgeBottom));
+    popup.Show(nullptr);
+    HWND window = popup.m_hWnd;
+    ASSERT_TRUE(IsWindow(window));
+    SlideIn(popup);
+    const RECT before = WindowRect(window);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+    EXPECT_EQ(popup.Dpi(), dpi);
+    const RECT after = WindowRect(window);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right - after.left, ScaleToDpi(kSkin96.cx, dpi));
+    popup.Close();
+    EXPECT_FALSE(IsWindow(window));
+}
+
 } // namespace
