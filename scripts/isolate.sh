@@ -17,13 +17,8 @@ cleanup() {
   rm -rf "$private"
 }
 trap cleanup EXIT
-# The system's DLLs (nearly all of a prefix's 1.3 GB) are only read: linked, not copied.
-shared='drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs'
-(cd "$base" && tar --exclude=./drive_c/windows/system32 --exclude=./drive_c/windows/syswow64 \
-   --exclude=./drive_c/windows/winsxs -cf - .) | (cd "$private" && tar -xf -)
-for folder in $shared; do
-  [ -d "$base/$folder" ] && cp -al "$base/$folder" "$private/$folder"
-done
+. "$(dirname "$0")/wine-env.sh"
+xjn_copy_prefix "$base" "$private"
 # An X server on a display number it picks itself (xvfb-run -a races when several start at once).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$private/.display" >/dev/null 2>&1 &
 xserver=$!

@@ -3,9 +3,30 @@
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
-# Creates the prefix up front: a first `wine` call that has to build it can hang a test run.
+# Copies a prepared prefix whose server has ended: xjn_copy_prefix <from> <to>. The system's DLLs
+# (nearly all of a prefix's 1.3 GB) are only read: linked, not copied.
+xjn_copy_prefix() {
+  local from=$1 to=$2 folder
+  mkdir -p "$to"
+  (cd "$from" && tar --exclude=./drive_c/windows/system32 --exclude=./drive_c/windows/syswow64 \
+     --exclude=./drive_c/windows/winsxs -cf - .) | (cd "$to" && tar -xf -)
+  for folder in drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs; do
+    [ -d "$from/$folder" ] && cp -al "$from/$folder" "$to/$folder"
+  done
+}
+
+# Creates the prefix up front: a first `wine` call that has to build it can hang a test run. A
+# prefix of a kind starts as a copy of the build's own prefix when that is ready (a second, where
+# wineboot takes half a minute).
 xjn_make_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    local base="${XJN_BUILD:-}/wineprefix"
+    if [ -n "${XJN_BUILD:-}" ] && [ "$WINEPREFIX" != "$base" ] && [ -f "$base/system.reg" ]; then
+      echo "wine: copying prefix $base to $WINEPREFIX"
+      WINEPREFIX="$base" wineserver -w
+      xjn_copy_prefix "$base" "$WINEPREFIX"
+      return
+    fi
     echo "wine: creating prefix $WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     # A crashing test program must end, not wait on Wine's crash dialog until the time limit.
