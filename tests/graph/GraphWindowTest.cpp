@@ -9,9 +9,9 @@
 #include "monitor/PerfMonListener.h"
 #include "support/EnglishTexts.h"
 #include "support/GdiCount.h"
+#include "support/HighContrastPalette.h"
 #include "support/MessagePump.h"
 #include "support/RefusedBitmaps.h"
-#include "winframe/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -167,25 +167,12 @@ TEST_F(GraphWindow, DrawsTheLineAndItsShadowWhereTheSamplesAre)
     EXPECT_EQ(monitor.samplesVisited, 2 * 2 * 62);
 }
 
-bool HighContrastAnswersOn()
-{
-    return true;
-}
-
 // In high contrast the graph draws in the system's colours: window background, the two series
 // in two line colours that differ from each other and from the background, the legend's text in
 // the window text colour.
 TEST_F(GraphWindow, InHighContrastDrawsInTheSystemsColours)
 {
-    const int indices[] = {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT, COLOR_HOTLIGHT, COLOR_GRAYTEXT};
-    const COLORREF palette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(26, 235, 255), RGB(255, 255, 0),
-                                RGB(63, 242, 63)};
-    COLORREF before[5];
-    for (int i = 0; i < 5; ++i)
-        before[i] = GetSysColor(indices[i]);
-    SetSysColors(5, indices, palette);
-    SetHighContrastAnswer(&HighContrastAnswersOn);
-
+    const testsupport::Palette& p = testsupport::kBlack;
     FakePerfMonitor& monitor = NewMonitor(kSpan, 0, 100);
     monitor.AddCounter(Flat(0, 120000, 1000, 50));
     monitor.AddCounter(Flat(0, 120000, 1000, 80));
@@ -193,21 +180,22 @@ TEST_F(GraphWindow, InHighContrastDrawsInTheSystemsColours)
     Show(host.Child(), 0);
     Show(host.Child(), 1);
     Picture picture(kGraphWidth, kGraphHeight);
-    PaintInto(host.Child(), picture);
-    SetHighContrastAnswer(nullptr);
-    SetSysColors(5, indices, before);
+    {
+        const testsupport::HighContrast contrast(p);
+        PaintInto(host.Child(), picture);
+    }
 
     const int x = 160;
-    EXPECT_EQ(picture.At(x, RowOf(50) - 3), palette[0]) << "the plot in the window colour";
-    EXPECT_TRUE(Near(picture.At(x, RowOf(50)), palette[2], 60)) << std::hex << picture.At(x, RowOf(50));
-    EXPECT_TRUE(Near(picture.At(x, RowOf(80)), palette[3], 60)) << std::hex << picture.At(x, RowOf(80));
+    EXPECT_EQ(picture.At(x, RowOf(50) - 3), p.window) << "the plot in the window colour";
+    EXPECT_TRUE(Near(picture.At(x, RowOf(50)), p.highlight, 60)) << std::hex << picture.At(x, RowOf(50));
+    EXPECT_TRUE(Near(picture.At(x, RowOf(80)), p.hotLight, 60)) << std::hex << picture.At(x, RowOf(80));
     const RECT legend = graph.Layout().legend;
     const int legendArea = (legend.right - legend.left) * (legend.bottom - legend.top);
-    EXPECT_GT(CountColour(picture, palette[0], legend), legendArea / 2) << "the legend on the window colour";
-    EXPECT_GT(CountColour(picture, palette[1], legend), 10) << "its names in the window text colour";
+    EXPECT_GT(CountColour(picture, p.window, legend), legendArea / 2) << "the legend on the window colour";
+    EXPECT_GT(CountColour(picture, p.windowText, legend), 10) << "its names in the window text colour";
     // Each swatch shows its series' colour, as the line does, and no skin colour is left.
-    EXPECT_GT(CountColour(picture, palette[2], legend), 20) << "the first swatch";
-    EXPECT_GT(CountColour(picture, palette[3], legend), 20) << "the second swatch";
+    EXPECT_GT(CountColour(picture, p.highlight, legend), 20) << "the first swatch";
+    EXPECT_GT(CountColour(picture, p.hotLight, legend), 20) << "the second swatch";
     EXPECT_EQ(CountColour(picture, kCpu, legend), 0);
     EXPECT_EQ(CountColour(picture, kDisk, legend), 0);
 }

@@ -5,6 +5,7 @@
 #include "notifications/DlgShutdownAfterTaskCompletion.h"
 #include "popups/PopupTestSupport.h"
 #include "res/resource.h"
+#include "support/HighContrastPalette.h"
 #include "support/MessagePump.h"
 #include "support/ScreenPixels.h"
 #include "winframe/SystemColours.h"
@@ -17,59 +18,11 @@ namespace {
 
 using namespace popuptest;
 using testsupport::ScreenPicture;
-
-// A palette of the kind the system's high-contrast themes set.
-struct Palette
-{
-    COLORREF window, windowText, buttonFace, buttonText, highlight, highlightText, hotLight, grayText;
-};
-
-constexpr Palette kBlack = {RGB(0, 0, 0),     RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255),
-                            RGB(26, 235, 255), RGB(0, 0, 0),      RGB(255, 255, 0),   RGB(63, 242, 63)};
-constexpr Palette kWhite = {RGB(255, 255, 255), RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
-                            RGB(55, 0, 110),    RGB(255, 255, 255), RGB(0, 0, 159),     RGB(96, 0, 0)};
-
-constexpr int kPaletteIndices[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,  COLOR_BTNTEXT,
-                                   COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_HOTLIGHT, COLOR_GRAYTEXT};
-
-std::vector<COLORREF> Colours(const Palette& p)
-{
-    return {p.window, p.windowText, p.buttonFace, p.buttonText, p.highlight, p.highlightText, p.hotLight, p.grayText};
-}
-
-void SetPalette(const Palette& p)
-{
-    const std::vector<COLORREF> colours = Colours(p);
-    SetSysColors(static_cast<int>(colours.size()), kPaletteIndices, colours.data());
-}
-
-bool On()
-{
-    return true;
-}
-
-// High contrast on, with a palette, for the test; the system's answer and colours afterwards.
-class HighContrast
-{
-public:
-    explicit HighContrast(const Palette& palette)
-    {
-        for (int index : kPaletteIndices)
-            m_before.push_back(GetSysColor(index));
-        SetPalette(palette);
-        SetHighContrastAnswer(&On);
-    }
-    ~HighContrast()
-    {
-        SetHighContrastAnswer(nullptr);
-        SetSysColors(static_cast<int>(m_before.size()), kPaletteIndices, m_before.data());
-    }
-    HighContrast(const HighContrast&) = delete;
-    HighContrast& operator=(const HighContrast&) = delete;
-
-private:
-    std::vector<COLORREF> m_before;
-};
+using testsupport::HighContrast;
+using testsupport::kBlack;
+using testsupport::kWhite;
+using testsupport::Palette;
+using testsupport::SetPalette;
 
 // Paints the pop-up and its controls now and waits until the screen shows it: what the system
 // still had to repaint after the palette changed (it repaints every window) comes first.
